@@ -1,0 +1,362 @@
+#include "hauptfenster.h"
+#include "steuerelemente.h"
+#include "vorgaben.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using steuerelemente::Art;
+using steuerelemente::Ausrichtung;
+
+class tst_Hauptfenster : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Hauptfenster> fenster;
+
+    template <typename T = QLineEdit> T *el(const QString &name) const {
+        auto *w = fenster->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit *flaeche(int d, int f) const { return el(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f)); }
+    QString text(const char *name) const { return el(QString::fromLatin1(name))->text(); }
+    void klick(const char *name) { QTest::mouseClick(el<QAbstractButton>(name), Qt::LeftButton); }
+    void setzeFlaechen(const vantrosk::Wuerfelsatz &s) {
+        for (int d = 1; d <= 3; ++d)
+            for (int f = 1; f <= 6; ++f)
+                flaeche(d, f)->setText(QString::number(s(d, f)));
+    }
+    QStringList ergebnisse() const {
+        QStringList t;
+        for (const char *n : {"txt_sum(1)", "txt_sum(2)", "txt_sum(3)", "txt_w_1_2", "txt_w_2_1",
+                              "txt_w_2_3", "txt_w_3_2", "txt_w_3_1", "txt_w_1_3", "txt_p_1_2",
+                              "txt_p_2_1", "txt_p_2_3", "txt_p_3_2", "txt_p_3_1", "txt_p_1_3",
+                              "txt_QQ_1", "txt_QQ_2", "txt_QQ_3", "txt_p"})
+            t << text(n);
+        return t;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init() {
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() { fenster.reset(); }
+
+    void everyControlIsBuiltFromItsRow();
+    void layoutMatchesTheDrawing_data();
+    void layoutMatchesTheDrawing();
+    void windowIsFixedWithoutMinimizeOrMaximize();
+    void startUpState();
+    void presetThenCompare_data();
+    void presetThenCompare();
+    void badFaceTextChangesNothing_data();
+    void badFaceTextChangesNothing();
+    void germanDecimalsRoundHalfToEven();
+    void typingWithoutCompareChangesNothing();
+    void presetChangesNoDerivedBox();
+    void dieThatNeverWinsShowsInfiniteQuotient();
+    void optionButtonsAndHaltSetTheirFields();
+};
+
+void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
+    for (const auto &z : steuerelemente::tabelle()) {
+        const QString name = QString::fromLatin1(z.name);
+        QWidget *w = el<QWidget>(name);
+        const char *klasse = z.art == Art::Label    ? "QLabel"
+                             : z.art == Art::Text   ? "QLineEdit"
+                             : z.art == Art::Knopf  ? "QPushButton"
+                             : z.art == Art::Option ? "QRadioButton"
+                                                    : "QCheckBox";
+        QVERIFY2(w->inherits(klasse), qPrintable(name));
+        QCOMPARE(w->geometry(), QRect(z.x / 15, z.y / 15, z.breite / 15, z.hoehe / 15));
+        QCOMPARE(w->toolTip(), QString::fromUtf8(z.tipp ? z.tipp : ""));
+        QCOMPARE(w->font().bold(), z.fett);
+        if (z.punkte > 0)
+            QCOMPARE(w->font().pointSizeF(), z.punkte);
+        if (auto *box = qobject_cast<QLineEdit *>(w)) {
+            QCOMPARE(box->text(), QString::fromUtf8(z.text));
+            QVERIFY2(!box->isReadOnly(), qPrintable(name));
+            const Qt::Alignment h = box->alignment() & Qt::AlignHorizontal_Mask;
+            QCOMPARE(h, z.ausrichtung == Ausrichtung::Mitte    ? Qt::AlignHCenter
+                        : z.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight
+                                                               : Qt::AlignLeft);
+            if (z.hinten)
+                QCOMPARE(box->palette().color(QPalette::Base).rgb(), z.hinten);
+            if (z.vorne)
+                QCOMPARE(box->palette().color(QPalette::Text).rgb(), z.vorne);
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            QCOMPARE(label->text(), QString::fromUtf8(z.text));
+            if (z.vorne)
+                QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), z.vorne);
+        } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
+            if (z.text)
+                QCOMPARE(knopf->text(), QString::fromUtf8(z.text));
+            if (z.hinten)
+                QCOMPARE(knopf->palette().color(qobject_cast<QPushButton *>(w) ? QPalette::Button
+                                                                               : QPalette::Window)
+                             .rgb(),
+                         z.hinten);
+        }
+    }
+    for (const auto &v : vantrosk::kVorgaben)
+        QCOMPARE(el<QPushButton>(QString::fromLatin1(v.knopf))->text(),
+                 QString::fromUtf8(v.beschriftung));
+}
+
+// A second reading of the drawing, in logical pixels, for controls whose rows are easy to get wrong.
+void tst_Hauptfenster::layoutMatchesTheDrawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rahmen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRgb>("hinten");
+
+    QTest::newRow("first face") << "txt_w_1(1)" << QRect(88, 40, 25, 19) << "1" << QRgb(0);
+    QTest::newRow("last face") << "txt_w_3(6)" << QRect(248, 88, 25, 19) << "6" << QRgb(0);
+    QTest::newRow("middle sum") << "txt_sum(2)" << QRect(288, 64, 41, 19) << "21"
+                                << qRgb(255, 0, 0);
+    QTest::newRow("read button") << "cmd_Einlesen" << QRect(344, 40, 33, 65) << "=>" << QRgb(0);
+    QTest::newRow("pair 3-2 count") << "txt_w_3_2" << QRect(160, 184, 57, 19) << "w3 / w2"
+                                    << qRgb(192, 255, 192);
+    QTest::newRow("pair 1-3 probability") << "txt_p_1_3" << QRect(232, 232, 57, 19) << "w1:w3"
+                                          << qRgb(255, 255, 0);
+    QTest::newRow("third quotient") << "txt_QQ_3" << QRect(320, 232, 57, 19) << "" << qRgb(0, 255, 0);
+    QTest::newRow("mean") << "txt_p" << QRect(272, 270, 105, 19) << "" << QRgb(0);
+    QTest::newRow("Top preset") << "cmd_top" << QRect(520, 200, 105, 25) << "Top-Würfel" << QRgb(0);
+    QTest::newRow("result") << "txt_WX" << QRect(640, 32, 161, 22) << "" << qRgb(0, 0, 0);
+    QTest::newRow("compute") << "cmd_berech" << QRect(640, 64, 161, 49) << "berechnen"
+                             << qRgb(255, 128, 0);
+    QTest::newRow("hits") << "txt_Wurf_Treffer" << QRect(568, 88, 57, 23) << "1" << QRgb(0);
+    QTest::newRow("halt") << "cmd_Halt" << QRect(640, 264, 89, 17) << "Halt" << QRgb(0);
+    QTest::newRow("sum check") << "chk_sum" << QRect(688, 288, 49, 17) << "Summ"
+                               << qRgb(192, 192, 192);
+    QTest::newRow("given check") << "Check_vorgeb" << QRect(16, 304, 17, 17) << "Check1" << QRgb(0);
+    QTest::newRow("throws copy") << "txt_anz" << QRect(320, 302, 57, 19) << "10" << QRgb(0);
+    QTest::newRow("binomial term") << "txt_n_ueber_k" << QRect(296, 328, 137, 19)
+                                   << "n über k * p^k * q^(N-k)" << QRgb(0);
+    QTest::newRow("distribution") << "txt_F_Ausgabe" << QRect(480, 328, 97, 19) << "" << QRgb(0);
+}
+
+void tst_Hauptfenster::layoutMatchesTheDrawing() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rahmen);
+    QFETCH(QString, text);
+    QFETCH(QRgb, hinten);
+    QWidget *w = el<QWidget>(name);
+    QCOMPARE(w->geometry(), rahmen);
+    QCOMPARE(w->property("text").toString(), text);
+    if (hinten) {
+        const auto rolle = qobject_cast<QLineEdit *>(w)     ? QPalette::Base
+                           : qobject_cast<QPushButton *>(w) ? QPalette::Button
+                                                            : QPalette::Window;
+        QCOMPARE(w->palette().color(rolle).rgb(), hinten);
+    }
+}
+
+void tst_Hauptfenster::windowIsFixedWithoutMinimizeOrMaximize() {
+    QCOMPARE(fenster->objectName(), QStringLiteral("frm_Vantrosk"));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Vantrosk"));
+    QCOMPARE(fenster->size(), QSize(817, 372));
+    QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
+    const Qt::WindowFlags flags = fenster->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(fenster->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(fenster->findChildren<QWidget *>().size(), qsizetype(86));
+}
+
+void tst_Hauptfenster::startUpState() {
+    QVERIFY(el<QRadioButton>("opt_bis_6")->isChecked());
+    QVERIFY(!el<QRadioButton>("opt_bis_9")->isChecked());
+    QVERIFY(el<QCheckBox>("chk_sum")->isChecked());
+    QVERIFY(!el<QCheckBox>("Check_vorgeb")->isChecked());
+    for (int d = 1; d <= 3; ++d) {
+        for (int f = 1; f <= 6; ++f)
+            QCOMPARE(flaeche(d, f)->text(), QString::number(f));
+        QCOMPARE(el(QStringLiteral("txt_sum(%1)").arg(d))->text(), QStringLiteral("21"));
+    }
+    QCOMPARE(text("txt_w_1_2"), QStringLiteral("w1 / w2"));
+    QCOMPARE(text("txt_p_3_1"), QStringLiteral("w3:w1"));
+    const auto &z = fenster->zustand();
+    QCOMPARE(z.Augen, vantrosk::Wuerfelsatz{});
+    QCOMPARE(z.p_mittel, 0.0f);
+    QCOMPARE(int(z.Augen_max), 6);
+    QCOMPARE(z.Zyklus_Zaehler, 0);
+    QCOMPARE(z.Abbruch, 0);
+}
+
+void tst_Hauptfenster::presetThenCompare_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::newRow("standard") << "cmd_normal" << "Norm-Würfel"
+                              << QStringList{"21", "21", "21", "15", "15", "15", "15", "15", "15",
+                                             "0,5", "0,5", "0,5", "0,5", "0,5", "0,5", "1", "1",
+                                             "1", "0,5"};
+    QTest::newRow("Zolbrecht") << "cmd_Zolbrecht" << "Zolbrecht-Würfel"
+                               << QStringList{"21", "21", "21", "20", "16", "21", "12", "21", "12",
+                                              "0,5555556", "0,4444444", "0,6363636", "0,3636364",
+                                              "0,6363636", "0,3636364", "1,25", "1,75", "1,75",
+                                              "0,6094276"};
+    QTest::newRow("Tolvar") << "cmd_tolvar" << "TolVar'sche Würfel"
+                            << QStringList{"30", "30", "30", "17", "16", "17", "16", "17", "16",
+                                           "0,5151515", "0,4848485", "0,5151515", "0,4848485",
+                                           "0,5151515", "0,4848485", "1,0625", "1,0625",
+                                           "1,0625", "0,5151515"};
+    QTest::newRow("Gorv") << "cmd_gorv" << "Gorv-Würfel"
+                          << QStringList{"30", "30", "30", "20", "16", "20", "16", "20", "16",
+                                         "0,5555556", "0,4444444", "0,5555556", "0,4444444",
+                                         "0,5555556", "0,4444444", "1,25", "1,25", "1,25",
+                                         "0,5555556"};
+    QTest::newRow("Opt-1-5") << "cmd_opt_1_5" << "Opt-1-5-Würfel   "
+                             << QStringList{"18", "18", "18", "24", "12", "20", "16", "24", "12",
+                                            "0,6666667", "0,3333333", "0,5555556", "0,4444444",
+                                            "0,6666667", "0,3333333", "2", "1,25", "2",
+                                            "0,6296297"};
+    QTest::newRow("Opt-2-6") << "cmd_opt_2_6" << "Opt-2-6-Würfel   "
+                             << QStringList{"24", "24", "24", "24", "12", "20", "16", "24", "12",
+                                            "0,6666667", "0,3333333", "0,5555556", "0,4444444",
+                                            "0,6666667", "0,3333333", "2", "1,25", "2",
+                                            "0,6296297"};
+    QTest::newRow("Top") << "cmd_top" << "Top-Würfel   "
+                         << QStringList{"21", "21", "21", "21", "15", "25", "11", "21", "15",
+                                        "0,5833333", "0,4166667", "0,6944444", "0,3055556",
+                                        "0,5833333", "0,4166667", "1,4", "2,272727", "1,4",
+                                        "0,6203703"};
+}
+
+void tst_Hauptfenster::presetThenCompare() {
+    QFETCH(QString, knopf);
+    QFETCH(QString, typ);
+    QFETCH(QStringList, erwartet);
+    klick(qPrintable(knopf));
+    QCOMPARE(el<QLabel>("lbl_Wuerfel_Typ")->text(), typ);
+    const vantrosk::Wuerfelsatz *augen = nullptr;
+    for (const auto &v : vantrosk::kVorgaben)
+        if (knopf == QLatin1String(v.knopf))
+            augen = &v.augen;
+    QVERIFY(augen);
+    QCOMPARE(fenster->zustand().Augen, *augen);
+    for (int d = 1; d <= 3; ++d)
+        for (int f = 1; f <= 6; ++f)
+            QCOMPARE(flaeche(d, f)->text(), QString::number((*augen)(d, f)));
+    klick("cmd_Einlesen");
+    QCOMPARE(ergebnisse(), erwartet);
+}
+
+void tst_Hauptfenster::badFaceTextChangesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("garbage") << "txt_w_2(3)" << "drei";
+    QTest::newRow("empty") << "txt_w_1(1)" << "";
+    QTest::newRow("blank") << "txt_w_3(6)" << "  ";
+    QTest::newRow("above range") << "txt_w_1(4)" << "32768";
+    QTest::newRow("below range") << "txt_w_3(2)" << "-40000";
+    QTest::newRow("nan") << "txt_w_2(5)" << "nan";
+    QTest::newRow("infinity") << "txt_w_1(6)" << "inf";
+}
+
+void tst_Hauptfenster::badFaceTextChangesNothing() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    const vantrosk::Zustand vorher = fenster->zustand();
+    const QStringList boxenVorher = ergebnisse();
+
+    klick("cmd_gorv");
+    el(box)->setText(text);
+    // A later offending box in reading order must not take the focus.
+    flaeche(3, 6)->setText(box == QLatin1String("txt_w_3(6)") ? text : QStringLiteral("x"));
+    klick("cmd_Einlesen");
+
+    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[3].augen);
+    QCOMPARE(fenster->zustand().Summen, vorher.Summen);
+    QCOMPARE(fenster->zustand().p_mittel, vorher.p_mittel);
+    QCOMPARE(ergebnisse(), boxenVorher);
+    QCOMPARE(fenster->focusWidget(), el(box));
+    QCOMPARE(el(box)->selectedText(), text);
+}
+
+void tst_Hauptfenster::germanDecimalsRoundHalfToEven() {
+    klick("cmd_normal");
+    flaeche(1, 1)->setText(QStringLiteral("2,5"));
+    flaeche(2, 1)->setText(QStringLiteral("3,5"));
+    klick("cmd_Einlesen");
+    QCOMPARE(fenster->zustand().Augen(1, 1), 2);
+    QCOMPARE(fenster->zustand().Augen(2, 1), 4);
+    QCOMPARE(text("txt_sum(1)"), QStringLiteral("22"));
+    QCOMPARE(text("txt_sum(2)"), QStringLiteral("24"));
+}
+
+void tst_Hauptfenster::typingWithoutCompareChangesNothing() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    const vantrosk::Zustand vorher = fenster->zustand();
+    const QStringList boxenVorher = ergebnisse();
+    flaeche(2, 4)->selectAll();
+    QTest::keyClicks(flaeche(2, 4), QStringLiteral("9"));
+    QCOMPARE(flaeche(2, 4)->text(), QStringLiteral("9"));
+    QCOMPARE(fenster->zustand().Augen, vorher.Augen);
+    QCOMPARE(ergebnisse(), boxenVorher);
+}
+
+void tst_Hauptfenster::presetChangesNoDerivedBox() {
+    klick("cmd_gorv");
+    klick("cmd_Einlesen");
+    const QStringList boxenVorher = ergebnisse();
+    const float p = fenster->zustand().p_mittel;
+    klick("cmd_Zolbrecht");
+    QCOMPARE(ergebnisse(), boxenVorher);
+    QCOMPARE(fenster->zustand().p_mittel, p);
+    QCOMPARE(fenster->zustand().Summen[0], 30);
+    QCOMPARE(flaeche(1, 1)->text(), QStringLiteral("6"));
+}
+
+void tst_Hauptfenster::dieThatNeverWinsShowsInfiniteQuotient() {
+    setzeFlaechen(vantrosk::Wuerfelsatz{
+        {{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}}}});
+    klick("cmd_Einlesen");
+    QCOMPARE(text("txt_QQ_1"), QStringLiteral("∞"));
+    QCOMPARE(text("txt_p_1_2"), QStringLiteral("0"));
+    QCOMPARE(text("txt_p_2_1"), QStringLiteral("1"));
+    QCOMPARE(text("txt_p"), QStringLiteral("1"));
+    for (const QString &t : ergebnisse())
+        QVERIFY2(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+                     !t.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                 qPrintable(t));
+}
+
+void tst_Hauptfenster::optionButtonsAndHaltSetTheirFields() {
+    klick("opt_bis_9");
+    QCOMPARE(int(fenster->zustand().Augen_max), 9);
+    QVERIFY(!el<QRadioButton>("opt_bis_6")->isChecked());
+    klick("opt_bis_6");
+    QCOMPARE(int(fenster->zustand().Augen_max), 6);
+    klick("cmd_Halt");
+    QCOMPARE(fenster->zustand().Abbruch, vantrosk::kWahr);
+    // The check boxes run nothing of their own.
+    const vantrosk::Zustand vorher = fenster->zustand();
+    klick("chk_sum");
+    klick("Check_vorgeb");
+    QVERIFY(!el<QCheckBox>("chk_sum")->isChecked());
+    QVERIFY(el<QCheckBox>("Check_vorgeb")->isChecked());
+    QCOMPARE(fenster->zustand().Augen_max, vorher.Augen_max);
+    QCOMPARE(fenster->zustand().Abbruch, vorher.Abbruch);
+}
+
+QTEST_MAIN(tst_Hauptfenster)
+#include "tst_hauptfenster.moc"

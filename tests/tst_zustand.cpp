@@ -1,0 +1,138 @@
+#include "vorgaben.h"
+#include "zustand.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <string_view>
+
+using namespace vantrosk;
+
+Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
+
+namespace {
+
+Wuerfelsatz vorgabe(std::string_view knopf) {
+    for (const auto &v : kVorgaben)
+        if (knopf == v.knopf)
+            return v.augen;
+    qFatal("no preset %s", knopf.data());
+}
+
+Wuerfelsatz satz(std::array<std::int16_t, 6> w1, std::array<std::int16_t, 6> w2,
+                 std::array<std::int16_t, 6> w3) {
+    return Wuerfelsatz{{w1, w2, w3}};
+}
+
+} // namespace
+
+class tst_Zustand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paarvergleich_data();
+    void paarvergleich();
+    void pairThatNeverWinsGivesInfiniteQuotient();
+    void sumsBeyondSixteenBits();
+    void presetLoadsOnlyTheFaces();
+};
+
+void tst_Zustand::paarvergleich_data() {
+    QTest::addColumn<Wuerfelsatz>("augen");
+    QTest::addColumn<QList<int>>("summen");
+    // Siege_1_2, Siege_2_1, Siege_2_3, Siege_3_2, Siege_3_1, Siege_1_3
+    QTest::addColumn<QList<int>>("siege");
+    QTest::addColumn<QList<float>>("quot");
+    QTest::addColumn<float>("p_mittel");
+
+    QTest::newRow("standard dice") << vorgabe("cmd_normal") << QList{21, 21, 21}
+                                   << QList{15, 15, 15, 15, 15, 15} << QList{1.0f, 1.0f, 1.0f}
+                                   << 0.5f;
+    QTest::newRow("Zolbrecht") << vorgabe("cmd_Zolbrecht") << QList{21, 21, 21}
+                               << QList{20, 16, 21, 12, 21, 12} << QList{1.25f, 1.75f, 1.75f}
+                               << 0.6094276f;
+    QTest::newRow("Top") << vorgabe("cmd_top") << QList{21, 21, 21}
+                         << QList{21, 15, 25, 11, 21, 15} << QList{1.4f, 25.0f / 11.0f, 1.4f}
+                         << 0.6203703f;
+    QTest::newRow("Gorv") << vorgabe("cmd_gorv") << QList{30, 30, 30}
+                          << QList{20, 16, 20, 16, 20, 16} << QList{1.25f, 1.25f, 1.25f}
+                          << 0.5555556f;
+    QTest::newRow("Opt-1-5") << vorgabe("cmd_opt_1_5") << QList{18, 18, 18}
+                             << QList{24, 12, 20, 16, 24, 12} << QList{2.0f, 1.25f, 2.0f}
+                             << 0.6296297f;
+    QTest::newRow("Opt-2-6") << vorgabe("cmd_opt_2_6") << QList{24, 24, 24}
+                             << QList{24, 12, 20, 16, 24, 12} << QList{2.0f, 1.25f, 2.0f}
+                             << 0.6296297f;
+    QTest::newRow("Tolvar") << vorgabe("cmd_tolvar") << QList{30, 30, 30}
+                            << QList{17, 16, 17, 16, 17, 16}
+                            << QList{17.0f / 16, 17.0f / 16, 17.0f / 16} << 0.5151515f;
+    QTest::newRow("equal faces count for neither die")
+        << satz({4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}) << QList{24, 24, 21}
+        << QList{6, 6, 18, 12, 12, 18} << QList{1.0f, 1.5f, 1.5f} << (0.5f + 0.6f + 0.6f) / 3;
+    QTest::newRow("pair tied on every face is evenly matched")
+        << satz({3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {1, 1, 1, 5, 5, 5}) << QList{18, 18, 18}
+        << QList{0, 0, 18, 18, 18, 18} << QList{1.0f, 1.0f, 1.0f} << 0.5f;
+}
+
+void tst_Zustand::paarvergleich() {
+    QFETCH(Wuerfelsatz, augen);
+    QFETCH(QList<int>, summen);
+    QFETCH(QList<int>, siege);
+    QFETCH(QList<float>, quot);
+    QFETCH(float, p_mittel);
+
+    Zustand z;
+    Paarvergleich(augen, z);
+    QCOMPARE(z.Augen, augen);
+    for (int d = 0; d < 3; ++d)
+        QCOMPARE(z.Summen[d], summen[d]);
+    const float s[] = {z.Siege_1_2, z.Siege_2_1, z.Siege_2_3, z.Siege_3_2, z.Siege_3_1, z.Siege_1_3};
+    const float w[] = {z.Wahr_1_2, z.Wahr_2_1, z.Wahr_2_3, z.Wahr_3_2, z.Wahr_3_1, z.Wahr_1_3};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(s[i], float(siege[i]));
+    for (int i = 0; i < 6; i += 2) {
+        const float n = float(siege[i] + siege[i + 1]);
+        QCOMPARE(w[i], n == 0 ? 0.5f : float(siege[i]) / n);
+        QCOMPARE(w[i + 1], n == 0 ? 0.5f : float(siege[i + 1]) / n);
+    }
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(z.Qual_Quot[i], quot[i]);
+    QCOMPARE(z.p_mittel, p_mittel);
+}
+
+void tst_Zustand::pairThatNeverWinsGivesInfiniteQuotient() {
+    Zustand z;
+    Paarvergleich(satz({1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {1, 2, 3, 4, 5, 6}), z);
+    QCOMPARE(z.Siege_1_2, 0.0f);
+    QCOMPARE(z.Siege_2_1, 36.0f);
+    QCOMPARE(z.Wahr_1_2, 0.0f);
+    QCOMPARE(z.Wahr_2_1, 1.0f);
+    QVERIFY(std::isinf(z.Qual_Quot[0]) && z.Qual_Quot[0] > 0);
+    QVERIFY(std::isfinite(z.p_mittel));
+    QVERIFY(z.p_mittel >= 0.5f && z.p_mittel <= 1.0f);
+}
+
+void tst_Zustand::sumsBeyondSixteenBits() {
+    Zustand z;
+    Paarvergleich(satz({32767, 32767, 32767, 32767, 32767, 32767},
+                       {-32768, -32768, -32768, -32768, -32768, -32768}, {0, 0, 0, 0, 0, 32767}),
+                  z);
+    QCOMPARE(z.Summen[0], 196602);
+    QCOMPARE(z.Summen[1], -196608);
+    QCOMPARE(z.Summen[2], 32767);
+}
+
+void tst_Zustand::presetLoadsOnlyTheFaces() {
+    Zustand z;
+    Paarvergleich(vorgabe("cmd_Zolbrecht"), z);
+    const Zustand vorher = z;
+    VorgabeLaden(kVorgaben[0], z);
+    QCOMPARE(z.Augen, kVorgaben[0].augen);
+    QCOMPARE(z.Summen, vorher.Summen);
+    QCOMPARE(z.Siege_1_2, vorher.Siege_1_2);
+    QCOMPARE(z.Qual_Quot, vorher.Qual_Quot);
+    QCOMPARE(z.p_mittel, vorher.p_mittel);
+}
+
+QTEST_APPLESS_MAIN(tst_Zustand)
+#include "tst_zustand.moc"

@@ -1,0 +1,215 @@
+#include "hauptfenster.h"
+
+#include "emblem.h"
+#include "steuerelemente.h"
+#include "vorgaben.h"
+#include "zahltext.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using steuerelemente::Art;
+using steuerelemente::Ausrichtung;
+using steuerelemente::Zeile;
+
+int px(int twips) { return twips / steuerelemente::kTwipsProPixel; }
+
+// Boxes show the start of their text, as a freshly filled box does.
+void schreibe(QLineEdit *box, const QString &text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
+    const QString text = QString::fromUtf8(z.text ? z.text : "");
+    switch (z.art) {
+    case Art::Label:
+        return new QLabel(text, eltern);
+    case Art::Text: {
+        auto *box = new QLineEdit(text, eltern);
+        box->setAlignment(z.ausrichtung == Ausrichtung::Mitte    ? Qt::AlignCenter
+                          : z.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight | Qt::AlignVCenter
+                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setCursorPosition(0);
+        return box;
+    }
+    case Art::Knopf:
+        return new QPushButton(text, eltern);
+    case Art::Option:
+        return new QRadioButton(text, eltern);
+    case Art::Check:
+        return new QCheckBox(text, eltern);
+    }
+    return nullptr;
+}
+
+void gestalte(QWidget *w, const Zeile &z) {
+    w->setObjectName(QString::fromLatin1(z.name));
+    w->setGeometry(px(z.x), px(z.y), px(z.breite), px(z.hoehe));
+    if (z.tipp)
+        w->setToolTip(QString::fromUtf8(z.tipp));
+    if (z.zugang)
+        w->setAccessibleName(QString::fromUtf8(z.zugang));
+    if (z.punkte > 0 || z.fett) {
+        QFont font = w->font();
+        if (z.punkte > 0)
+            font.setPointSizeF(z.punkte);
+        font.setBold(z.fett);
+        w->setFont(font);
+    }
+    if (z.hinten || z.vorne) {
+        QPalette palette = w->palette();
+        const bool eingabe = z.art == Art::Text;
+        if (z.hinten) {
+            const QColor farbe = QColor::fromRgb(z.hinten);
+            palette.setColor(eingabe ? QPalette::Base
+                             : z.art == Art::Knopf ? QPalette::Button
+                                                   : QPalette::Window,
+                             farbe);
+            if (!eingabe && z.art != Art::Knopf)
+                w->setAutoFillBackground(true);
+        }
+        if (z.vorne)
+            palette.setColor(eingabe ? QPalette::Text : QPalette::WindowText,
+                             QColor::fromRgb(z.vorne));
+        w->setPalette(palette);
+    }
+}
+
+} // namespace
+
+Hauptfenster::Hauptfenster(QWidget *parent) : QWidget(parent) {
+    aufbauen();
+    verbinden();
+    laden();
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+template <typename T> T *Hauptfenster::element(const QString &name) const {
+    auto *w = findChild<T *>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(w, "Hauptfenster::element", qPrintable(name));
+    return w;
+}
+
+void Hauptfenster::aufbauen() {
+    setObjectName(QStringLiteral("frm_Vantrosk"));
+    setWindowTitle(QStringLiteral("Vantrosk"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(steuerelemente::kBreite), px(steuerelemente::kHoehe));
+    setWindowIcon(QIcon(QPixmap::fromImage(Emblem_Symbol())));
+    // The layout was drawn for an 8-point sans-serif; the platform's default is larger.
+    QFont schrift = font();
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+
+    QWidget *vorher = nullptr;
+    for (const Zeile &z : steuerelemente::tabelle()) {
+        QWidget *w = erzeuge(z, this);
+        gestalte(w, z);
+        if (w->focusPolicy() & Qt::TabFocus) {
+            if (vorher)
+                setTabOrder(vorher, w);
+            vorher = w;
+        }
+    }
+    for (const auto &v : vantrosk::kVorgaben)
+        element<QPushButton>(QString::fromLatin1(v.knopf))->setText(QString::fromUtf8(v.beschriftung));
+
+    for (int d = 1; d <= 3; ++d) {
+        for (int f = 1; f <= 6; ++f)
+            m_flaeche[d - 1][f - 1] = element<QLineEdit>(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
+        m_summe[d - 1] = element<QLineEdit>(QStringLiteral("txt_sum(%1)").arg(d));
+    }
+    m_wuerfelTyp = element<QLabel>(QStringLiteral("lbl_Wuerfel_Typ"));
+    m_chkSum = element<QCheckBox>(QStringLiteral("chk_sum"));
+    element<QRadioButton>(QStringLiteral("opt_bis_6"))->setChecked(true);
+}
+
+void Hauptfenster::verbinden() {
+    connect(element<QPushButton>(QStringLiteral("cmd_Einlesen")), &QPushButton::clicked, this,
+            &Hauptfenster::Paarvergleich);
+    for (const auto &v : vantrosk::kVorgaben)
+        connect(element<QPushButton>(QString::fromLatin1(v.knopf)), &QPushButton::clicked, this,
+                [this, &v] { vorgabeLaden(v); });
+    connect(element<QPushButton>(QStringLiteral("cmd_Halt")), &QPushButton::clicked, this,
+            [this] { m_zustand.Abbruch = vantrosk::kWahr; });
+    connect(element<QRadioButton>(QStringLiteral("opt_bis_6")), &QRadioButton::clicked, this,
+            [this] { m_zustand.Augen_max = 6; });
+    connect(element<QRadioButton>(QStringLiteral("opt_bis_9")), &QRadioButton::clicked, this,
+            [this] { m_zustand.Augen_max = 9; });
+}
+
+void Hauptfenster::laden() {
+    m_zustand.Augen_max = 6;
+    m_chkSum->setChecked(true);
+    m_zustand.Zyklus_Zaehler = 0;
+}
+
+void Hauptfenster::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    Emblem_Zeichnen(painter, 10500, 5000, 150, 255, 0, 255);
+}
+
+void Hauptfenster::zeigeFlaeche(int wuerfel, int seite, std::int16_t wert) {
+    schreibe(m_flaeche[wuerfel - 1][seite - 1], zahltext::ganz(wert));
+}
+
+void Hauptfenster::Paarvergleich() {
+    // All eighteen faces are read before anything is written: a half-read set would mix two sets.
+    vantrosk::Wuerfelsatz augen;
+    for (int f = 1; f <= 6; ++f) {
+        for (int d = 1; d <= 3; ++d) {
+            QLineEdit *box = m_flaeche[d - 1][f - 1];
+            const auto wert = zahltext::alsInt16(box->text());
+            if (!wert) {
+                box->setFocus(Qt::OtherFocusReason);
+                box->selectAll();
+                return;
+            }
+            augen(d, f) = *wert;
+        }
+    }
+
+    vantrosk::Paarvergleich(augen, m_zustand);
+    const vantrosk::Zustand &z = m_zustand;
+
+    for (int d = 1; d <= 3; ++d)
+        schreibe(m_summe[d - 1], zahltext::ganz(z.Summen[d - 1]));
+
+    const auto zeige = [this](const char *name, float wert) {
+        schreibe(element<QLineEdit>(QString::fromLatin1(name)), zahltext::einfach(wert));
+    };
+    zeige("txt_w_1_2", z.Siege_1_2);
+    zeige("txt_w_2_1", z.Siege_2_1);
+    zeige("txt_w_2_3", z.Siege_2_3);
+    zeige("txt_w_3_2", z.Siege_3_2);
+    zeige("txt_w_3_1", z.Siege_3_1);
+    zeige("txt_w_1_3", z.Siege_1_3);
+    zeige("txt_p_1_2", z.Wahr_1_2);
+    zeige("txt_p_2_1", z.Wahr_2_1);
+    zeige("txt_p_2_3", z.Wahr_2_3);
+    zeige("txt_p_3_2", z.Wahr_3_2);
+    zeige("txt_p_3_1", z.Wahr_3_1);
+    zeige("txt_p_1_3", z.Wahr_1_3);
+    zeige("txt_QQ_1", z.Qual_Quot[0]);
+    zeige("txt_QQ_2", z.Qual_Quot[1]);
+    zeige("txt_QQ_3", z.Qual_Quot[2]);
+    zeige("txt_p", z.p_mittel);
+}
+
+void Hauptfenster::vorgabeLaden(const vantrosk::Vorgabe &vorgabe) {
+    vantrosk::VorgabeLaden(vorgabe, m_zustand);
+    for (int d = 1; d <= 3; ++d)
+        for (int f = 1; f <= 6; ++f)
+            zeigeFlaeche(d, f, m_zustand.Augen(d, f));
+    m_wuerfelTyp->setText(QString::fromUtf8(vorgabe.typ));
+}
