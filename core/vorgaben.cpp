@@ -10,8 +10,8 @@ constexpr Wuerfelsatz satz(std::array<std::int16_t, 6> w1, std::array<std::int16
 } // namespace
 
 const std::array<Vorgabe, 7> kVorgaben = {{
-    {"cmd_normal", "normale Würfel", satz({1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}),
-     "Norm-Würfel"},
+    {"cmd_normal", "normale Würfel",
+     satz({1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}), "Norm-Würfel"},
     {"cmd_Zolbrecht", "Zolbrecht-Würfel",
      satz({6, 6, 3, 2, 2, 2}, {5, 5, 5, 4, 1, 1}, {4, 4, 4, 3, 3, 3}), "Zolbrecht-Würfel"},
     {"cmd_tolvar", "Tolvar'sche Würfel",
@@ -26,6 +26,8 @@ const std::array<Vorgabe, 7> kVorgaben = {{
      "Top-Würfel   "},
 }};
 
-void VorgabeLaden(const Vorgabe &vorgabe, Zustand &z) { z.Augen = vorgabe.augen; }
+void VorgabeLaden(const Vorgabe &vorgabe, Zustand &z) {
+    z.Augen = vorgabe.augen;
+}
 
 } // namespace vantrosk

@@ -41,7 +41,9 @@ float quotient(float x, float y) {
     return klein == 0 ? std::numeric_limits<float>::infinity() : gross / klein;
 }
 
-float groessere(float x, float y) { return x > y ? x : y; }
+float groessere(float x, float y) {
+    return x > y ? x : y;
+}
 
 } // namespace
 

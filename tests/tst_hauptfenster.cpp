@@ -28,7 +28,9 @@ private:
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    QLineEdit *flaeche(int d, int f) const { return el(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f)); }
+    QLineEdit *flaeche(int d, int f) const {
+        return el(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
+    }
     QString text(const char *name) const { return el(QString::fromLatin1(name))->text(); }
     void klick(const char *name) { QTest::mouseClick(el<QAbstractButton>(name), Qt::LeftButton); }
     void setzeFlaechen(const vantrosk::Wuerfelsatz &s) {
@@ -38,10 +40,10 @@ private:
     }
     QStringList ergebnisse() const {
         QStringList t;
-        for (const char *n : {"txt_sum(1)", "txt_sum(2)", "txt_sum(3)", "txt_w_1_2", "txt_w_2_1",
-                              "txt_w_2_3", "txt_w_3_2", "txt_w_3_1", "txt_w_1_3", "txt_p_1_2",
-                              "txt_p_2_1", "txt_p_2_3", "txt_p_3_2", "txt_p_3_1", "txt_p_1_3",
-                              "txt_QQ_1", "txt_QQ_2", "txt_QQ_3", "txt_p"})
+        for (const char *n :
+             {"txt_sum(1)", "txt_sum(2)", "txt_sum(3)", "txt_w_1_2", "txt_w_2_1", "txt_w_2_3",
+              "txt_w_3_2", "txt_w_3_1", "txt_w_1_3", "txt_p_1_2", "txt_p_2_1", "txt_p_2_3",
+              "txt_p_3_2", "txt_p_3_1", "txt_p_1_3", "txt_QQ_1", "txt_QQ_2", "txt_QQ_3", "txt_p"})
             t << text(n);
         return t;
     }
@@ -105,10 +107,11 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
             if (z.text)
                 QCOMPARE(knopf->text(), QString::fromUtf8(z.text));
             if (z.hinten)
-                QCOMPARE(knopf->palette().color(qobject_cast<QPushButton *>(w) ? QPalette::Button
-                                                                               : QPalette::Window)
-                             .rgb(),
-                         z.hinten);
+                QCOMPARE(
+                    knopf->palette()
+                        .color(qobject_cast<QPushButton *>(w) ? QPalette::Button : QPalette::Window)
+                        .rgb(),
+                    z.hinten);
         }
     }
     for (const auto &v : vantrosk::kVorgaben)
@@ -116,7 +119,8 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
                  QString::fromUtf8(v.beschriftung));
 }
 
-// A second reading of the drawing, in logical pixels, for controls whose rows are easy to get wrong.
+// A second reading of the drawing, in logical pixels, for controls whose rows are easy to get
+// wrong.
 void tst_Hauptfenster::layoutMatchesTheDrawing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rahmen");
@@ -128,11 +132,12 @@ void tst_Hauptfenster::layoutMatchesTheDrawing_data() {
     QTest::newRow("middle sum") << "txt_sum(2)" << QRect(288, 64, 41, 19) << "21"
                                 << qRgb(255, 0, 0);
     QTest::newRow("read button") << "cmd_Einlesen" << QRect(344, 40, 33, 65) << "=>" << QRgb(0);
-    QTest::newRow("pair 3-2 count") << "txt_w_3_2" << QRect(160, 184, 57, 19) << "w3 / w2"
-                                    << qRgb(192, 255, 192);
-    QTest::newRow("pair 1-3 probability") << "txt_p_1_3" << QRect(232, 232, 57, 19) << "w1:w3"
-                                          << qRgb(255, 255, 0);
-    QTest::newRow("third quotient") << "txt_QQ_3" << QRect(320, 232, 57, 19) << "" << qRgb(0, 255, 0);
+    QTest::newRow("pair 3-2 count")
+        << "txt_w_3_2" << QRect(160, 184, 57, 19) << "w3 / w2" << qRgb(192, 255, 192);
+    QTest::newRow("pair 1-3 probability")
+        << "txt_p_1_3" << QRect(232, 232, 57, 19) << "w1:w3" << qRgb(255, 255, 0);
+    QTest::newRow("third quotient")
+        << "txt_QQ_3" << QRect(320, 232, 57, 19) << "" << qRgb(0, 255, 0);
     QTest::newRow("mean") << "txt_p" << QRect(272, 270, 105, 19) << "" << QRgb(0);
     QTest::newRow("Top preset") << "cmd_top" << QRect(520, 200, 105, 25) << "Top-Würfel" << QRgb(0);
     QTest::newRow("result") << "txt_WX" << QRect(640, 32, 161, 22) << "" << qRgb(0, 0, 0);
@@ -144,8 +149,8 @@ void tst_Hauptfenster::layoutMatchesTheDrawing_data() {
                                << qRgb(192, 192, 192);
     QTest::newRow("given check") << "Check_vorgeb" << QRect(16, 304, 17, 17) << "Check1" << QRgb(0);
     QTest::newRow("throws copy") << "txt_anz" << QRect(320, 302, 57, 19) << "10" << QRgb(0);
-    QTest::newRow("binomial term") << "txt_n_ueber_k" << QRect(296, 328, 137, 19)
-                                   << "n über k * p^k * q^(N-k)" << QRgb(0);
+    QTest::newRow("binomial term")
+        << "txt_n_ueber_k" << QRect(296, 328, 137, 19) << "n über k * p^k * q^(N-k)" << QRgb(0);
     QTest::newRow("distribution") << "txt_F_Ausgabe" << QRect(480, 328, 97, 19) << "" << QRgb(0);
 }
 
@@ -202,40 +207,53 @@ void tst_Hauptfenster::presetThenCompare_data() {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("typ");
     QTest::addColumn<QStringList>("erwartet");
-    QTest::newRow("standard") << "cmd_normal" << "Norm-Würfel"
-                              << QStringList{"21", "21", "21", "15", "15", "15", "15", "15", "15",
-                                             "0,5", "0,5", "0,5", "0,5", "0,5", "0,5", "1", "1",
-                                             "1", "0,5"};
-    QTest::newRow("Zolbrecht") << "cmd_Zolbrecht" << "Zolbrecht-Würfel"
-                               << QStringList{"21", "21", "21", "20", "16", "21", "12", "21", "12",
-                                              "0,5555556", "0,4444444", "0,6363636", "0,3636364",
-                                              "0,6363636", "0,3636364", "1,25", "1,75", "1,75",
-                                              "0,6094276"};
-    QTest::newRow("Tolvar") << "cmd_tolvar" << "TolVar'sche Würfel"
-                            << QStringList{"30", "30", "30", "17", "16", "17", "16", "17", "16",
-                                           "0,5151515", "0,4848485", "0,5151515", "0,4848485",
-                                           "0,5151515", "0,4848485", "1,0625", "1,0625",
-                                           "1,0625", "0,5151515"};
-    QTest::newRow("Gorv") << "cmd_gorv" << "Gorv-Würfel"
-                          << QStringList{"30", "30", "30", "20", "16", "20", "16", "20", "16",
-                                         "0,5555556", "0,4444444", "0,5555556", "0,4444444",
-                                         "0,5555556", "0,4444444", "1,25", "1,25", "1,25",
-                                         "0,5555556"};
-    QTest::newRow("Opt-1-5") << "cmd_opt_1_5" << "Opt-1-5-Würfel   "
-                             << QStringList{"18", "18", "18", "24", "12", "20", "16", "24", "12",
-                                            "0,6666667", "0,3333333", "0,5555556", "0,4444444",
-                                            "0,6666667", "0,3333333", "2", "1,25", "2",
-                                            "0,6296297"};
-    QTest::newRow("Opt-2-6") << "cmd_opt_2_6" << "Opt-2-6-Würfel   "
-                             << QStringList{"24", "24", "24", "24", "12", "20", "16", "24", "12",
-                                            "0,6666667", "0,3333333", "0,5555556", "0,4444444",
-                                            "0,6666667", "0,3333333", "2", "1,25", "2",
-                                            "0,6296297"};
-    QTest::newRow("Top") << "cmd_top" << "Top-Würfel   "
-                         << QStringList{"21", "21", "21", "21", "15", "25", "11", "21", "15",
-                                        "0,5833333", "0,4166667", "0,6944444", "0,3055556",
-                                        "0,5833333", "0,4166667", "1,4", "2,272727", "1,4",
-                                        "0,6203703"};
+    QTest::newRow("standard") << "cmd_normal"
+                              << "Norm-Würfel"
+                              << QStringList{"21",  "21", "21",  "15",  "15",  "15",  "15",
+                                             "15",  "15", "0,5", "0,5", "0,5", "0,5", "0,5",
+                                             "0,5", "1",  "1",   "1",   "0,5"};
+    QTest::newRow("Zolbrecht") << "cmd_Zolbrecht"
+                               << "Zolbrecht-Würfel"
+                               << QStringList{"21",        "21",        "21",        "20",
+                                              "16",        "21",        "12",        "21",
+                                              "12",        "0,5555556", "0,4444444", "0,6363636",
+                                              "0,3636364", "0,6363636", "0,3636364", "1,25",
+                                              "1,75",      "1,75",      "0,6094276"};
+    QTest::newRow("Tolvar") << "cmd_tolvar"
+                            << "TolVar'sche Würfel"
+                            << QStringList{"30",        "30",        "30",        "17",
+                                           "16",        "17",        "16",        "17",
+                                           "16",        "0,5151515", "0,4848485", "0,5151515",
+                                           "0,4848485", "0,5151515", "0,4848485", "1,0625",
+                                           "1,0625",    "1,0625",    "0,5151515"};
+    QTest::newRow("Gorv") << "cmd_gorv"
+                          << "Gorv-Würfel"
+                          << QStringList{"30",        "30",        "30",        "20",
+                                         "16",        "20",        "16",        "20",
+                                         "16",        "0,5555556", "0,4444444", "0,5555556",
+                                         "0,4444444", "0,5555556", "0,4444444", "1,25",
+                                         "1,25",      "1,25",      "0,5555556"};
+    QTest::newRow("Opt-1-5") << "cmd_opt_1_5"
+                             << "Opt-1-5-Würfel   "
+                             << QStringList{"18",        "18",        "18",        "24",
+                                            "12",        "20",        "16",        "24",
+                                            "12",        "0,6666667", "0,3333333", "0,5555556",
+                                            "0,4444444", "0,6666667", "0,3333333", "2",
+                                            "1,25",      "2",         "0,6296297"};
+    QTest::newRow("Opt-2-6") << "cmd_opt_2_6"
+                             << "Opt-2-6-Würfel   "
+                             << QStringList{"24",        "24",        "24",        "24",
+                                            "12",        "20",        "16",        "24",
+                                            "12",        "0,6666667", "0,3333333", "0,5555556",
+                                            "0,4444444", "0,6666667", "0,3333333", "2",
+                                            "1,25",      "2",         "0,6296297"};
+    QTest::newRow("Top") << "cmd_top"
+                         << "Top-Würfel   "
+                         << QStringList{"21",        "21",        "21",        "21",
+                                        "15",        "25",        "11",        "21",
+                                        "15",        "0,5833333", "0,4166667", "0,6944444",
+                                        "0,3055556", "0,5833333", "0,4166667", "1,4",
+                                        "2,272727",  "1,4",       "0,6203703"};
 }
 
 void tst_Hauptfenster::presetThenCompare() {
@@ -260,13 +278,20 @@ void tst_Hauptfenster::presetThenCompare() {
 void tst_Hauptfenster::badFaceTextChangesNothing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("garbage") << "txt_w_2(3)" << "drei";
-    QTest::newRow("empty") << "txt_w_1(1)" << "";
-    QTest::newRow("blank") << "txt_w_3(6)" << "  ";
-    QTest::newRow("above range") << "txt_w_1(4)" << "32768";
-    QTest::newRow("below range") << "txt_w_3(2)" << "-40000";
-    QTest::newRow("nan") << "txt_w_2(5)" << "nan";
-    QTest::newRow("infinity") << "txt_w_1(6)" << "inf";
+    QTest::newRow("garbage") << "txt_w_2(3)"
+                             << "drei";
+    QTest::newRow("empty") << "txt_w_1(1)"
+                           << "";
+    QTest::newRow("blank") << "txt_w_3(6)"
+                           << "  ";
+    QTest::newRow("above range") << "txt_w_1(4)"
+                                 << "32768";
+    QTest::newRow("below range") << "txt_w_3(2)"
+                                 << "-40000";
+    QTest::newRow("nan") << "txt_w_2(5)"
+                         << "nan";
+    QTest::newRow("infinity") << "txt_w_1(6)"
+                              << "inf";
 }
 
 void tst_Hauptfenster::badFaceTextChangesNothing() {
@@ -327,8 +352,8 @@ void tst_Hauptfenster::presetChangesNoDerivedBox() {
 }
 
 void tst_Hauptfenster::dieThatNeverWinsShowsInfiniteQuotient() {
-    setzeFlaechen(vantrosk::Wuerfelsatz{
-        {{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}}}});
+    setzeFlaechen(
+        vantrosk::Wuerfelsatz{{{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}}}});
     klick("cmd_Einlesen");
     QCOMPARE(text("txt_QQ_1"), QStringLiteral("∞"));
     QCOMPARE(text("txt_p_1_2"), QStringLiteral("0"));

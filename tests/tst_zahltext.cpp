@@ -91,11 +91,12 @@ void tst_Zahltext::formats_data() {
     QTest::newRow("single, large, no separators") << zahltext::einfach(1234567.0f) << "1234567";
     QTest::newRow("single, very large") << zahltext::einfach(1.5e12f) << "1,5E+12";
     QTest::newRow("single, very small") << zahltext::einfach(1.5e-7f) << "1,5E-07";
-    QTest::newRow("single, infinity") << zahltext::einfach(std::numeric_limits<float>::infinity())
-                                      << "∞";
-    QTest::newRow("double, 15 digits") << zahltext::doppelt(double(17.0f / 27)) << "0,629629611968994";
-    QTest::newRow("double, exponent") << zahltext::doppelt(1.86644215855597e15)
-                                      << "1,86644215855597E+15";
+    QTest::newRow("single, infinity")
+        << zahltext::einfach(std::numeric_limits<float>::infinity()) << "∞";
+    QTest::newRow("double, 15 digits")
+        << zahltext::doppelt(double(17.0f / 27)) << "0,629629611968994";
+    QTest::newRow("double, exponent")
+        << zahltext::doppelt(1.86644215855597e15) << "1,86644215855597E+15";
     QTest::newRow("double, tiny") << zahltext::doppelt(0.0009765625) << "0,0009765625";
     QTest::newRow("never nan") << zahltext::doppelt(std::nan("")) << "";
 }

@@ -45,15 +45,14 @@ void tst_Zustand::paarvergleich_data() {
     QTest::addColumn<QList<float>>("quot");
     QTest::addColumn<float>("p_mittel");
 
-    QTest::newRow("standard dice") << vorgabe("cmd_normal") << QList{21, 21, 21}
-                                   << QList{15, 15, 15, 15, 15, 15} << QList{1.0f, 1.0f, 1.0f}
-                                   << 0.5f;
+    QTest::newRow("standard dice")
+        << vorgabe("cmd_normal") << QList{21, 21, 21} << QList{15, 15, 15, 15, 15, 15}
+        << QList{1.0f, 1.0f, 1.0f} << 0.5f;
     QTest::newRow("Zolbrecht") << vorgabe("cmd_Zolbrecht") << QList{21, 21, 21}
                                << QList{20, 16, 21, 12, 21, 12} << QList{1.25f, 1.75f, 1.75f}
                                << 0.6094276f;
-    QTest::newRow("Top") << vorgabe("cmd_top") << QList{21, 21, 21}
-                         << QList{21, 15, 25, 11, 21, 15} << QList{1.4f, 25.0f / 11.0f, 1.4f}
-                         << 0.6203703f;
+    QTest::newRow("Top") << vorgabe("cmd_top") << QList{21, 21, 21} << QList{21, 15, 25, 11, 21, 15}
+                         << QList{1.4f, 25.0f / 11.0f, 1.4f} << 0.6203703f;
     QTest::newRow("Gorv") << vorgabe("cmd_gorv") << QList{30, 30, 30}
                           << QList{20, 16, 20, 16, 20, 16} << QList{1.25f, 1.25f, 1.25f}
                           << 0.5555556f;
@@ -86,7 +85,8 @@ void tst_Zustand::paarvergleich() {
     QCOMPARE(z.Augen, augen);
     for (int d = 0; d < 3; ++d)
         QCOMPARE(z.Summen[d], summen[d]);
-    const float s[] = {z.Siege_1_2, z.Siege_2_1, z.Siege_2_3, z.Siege_3_2, z.Siege_3_1, z.Siege_1_3};
+    const float s[] = {z.Siege_1_2, z.Siege_2_1, z.Siege_2_3,
+                       z.Siege_3_2, z.Siege_3_1, z.Siege_1_3};
     const float w[] = {z.Wahr_1_2, z.Wahr_2_1, z.Wahr_2_3, z.Wahr_3_2, z.Wahr_3_1, z.Wahr_1_3};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(s[i], float(siege[i]));

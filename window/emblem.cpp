@@ -21,8 +21,8 @@ void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     // A width of 1 is one pixel of a 96-dpi screen, so the line grows with the screen's density.
-    painter.setPen(QPen(QColor(qRgb(red & 0xff, green & 0xff, blue & 0xff)),
-                        steuerelemente::kTwipsProPixel));
+    painter.setPen(
+        QPen(QColor(qRgb(red & 0xff, green & 0xff, blue & 0xff)), steuerelemente::kTwipsProPixel));
 
     painter.drawEllipse(QPointF(X, Y), R, R);
     painter.drawLine(QPointF(X - U, Y + R), QPointF(X + U, Y + R));
@@ -59,10 +59,10 @@ QImage Emblem_Symbol() {
         Emblem_Zeichnen(painter, 350, 343, 150, 255, 0, 255);
     }
     const QList<QRgb> palette = {
-        qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
-        qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),     qRgb(255, 255, 0),
-        qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     return bild.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_Indexed8, palette);
 }

@@ -18,7 +18,9 @@ using steuerelemente::Art;
 using steuerelemente::Ausrichtung;
 using steuerelemente::Zeile;
 
-int px(int twips) { return twips / steuerelemente::kTwipsProPixel; }
+int px(int twips) {
+    return twips / steuerelemente::kTwipsProPixel;
+}
 
 // Boxes show the start of their text, as a freshly filled box does.
 void schreibe(QLineEdit *box, const QString &text) {
@@ -33,9 +35,10 @@ QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
         return new QLabel(text, eltern);
     case Art::Text: {
         auto *box = new QLineEdit(text, eltern);
-        box->setAlignment(z.ausrichtung == Ausrichtung::Mitte    ? Qt::AlignCenter
-                          : z.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight | Qt::AlignVCenter
-                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setAlignment(z.ausrichtung == Ausrichtung::Mitte ? Qt::AlignCenter
+                          : z.ausrichtung == Ausrichtung::Rechts
+                              ? Qt::AlignRight | Qt::AlignVCenter
+                              : Qt::AlignLeft | Qt::AlignVCenter);
         box->setCursorPosition(0);
         return box;
     }
@@ -68,7 +71,7 @@ void gestalte(QWidget *w, const Zeile &z) {
         const bool eingabe = z.art == Art::Text;
         if (z.hinten) {
             const QColor farbe = QColor::fromRgb(z.hinten);
-            palette.setColor(eingabe ? QPalette::Base
+            palette.setColor(eingabe               ? QPalette::Base
                              : z.art == Art::Knopf ? QPalette::Button
                                                    : QPalette::Window,
                              farbe);
@@ -122,11 +125,13 @@ void Hauptfenster::aufbauen() {
         }
     }
     for (const auto &v : vantrosk::kVorgaben)
-        element<QPushButton>(QString::fromLatin1(v.knopf))->setText(QString::fromUtf8(v.beschriftung));
+        element<QPushButton>(QString::fromLatin1(v.knopf))
+            ->setText(QString::fromUtf8(v.beschriftung));
 
     for (int d = 1; d <= 3; ++d) {
         for (int f = 1; f <= 6; ++f)
-            m_flaeche[d - 1][f - 1] = element<QLineEdit>(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
+            m_flaeche[d - 1][f - 1] =
+                element<QLineEdit>(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
         m_summe[d - 1] = element<QLineEdit>(QStringLiteral("txt_sum(%1)").arg(d));
     }
     m_wuerfelTyp = element<QLabel>(QStringLiteral("lbl_Wuerfel_Typ"));

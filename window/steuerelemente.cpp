@@ -95,6 +95,8 @@ const Zeile kZeilen[] = {
 // clang-format on
 } // namespace
 
-std::span<const Zeile> tabelle() { return kZeilen; }
+std::span<const Zeile> tabelle() {
+    return kZeilen;
+}
 
 } // namespace steuerelemente

@@ -15,13 +15,13 @@ struct Zeile {
     Art art;
     const char *name;
     int x, y, breite, hoehe;
-    const char *text;       // nullptr: filled in elsewhere (preset captions)
-    const char *tipp;       // tool tip, nullptr for none
-    QRgb hinten, vorne;     // 0: the platform's colours
-    double punkte;          // font size in points, 0: the window's font
+    const char *text;   // nullptr: filled in elsewhere (preset captions)
+    const char *tipp;   // tool tip, nullptr for none
+    QRgb hinten, vorne; // 0: the platform's colours
+    double punkte;      // font size in points, 0: the window's font
     bool fett;
     Ausrichtung ausrichtung;
-    const char *zugang;     // accessible name where the visible text says too little
+    const char *zugang; // accessible name where the visible text says too little
 };
 
 inline constexpr int kTwipsProPixel = 15;

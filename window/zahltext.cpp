@@ -50,8 +50,14 @@ std::optional<float> alsSingle(const QString &text) {
     return einfach;
 }
 
-QString ganz(std::int64_t wert) { return QString::number(wert); }
-QString einfach(float wert) { return allgemein(wert, 7); }
-QString doppelt(double wert) { return allgemein(wert, 15); }
+QString ganz(std::int64_t wert) {
+    return QString::number(wert);
+}
+QString einfach(float wert) {
+    return allgemein(wert, 7);
+}
+QString doppelt(double wert) {
+    return allgemein(wert, 15);
+}
 
 } // namespace zahltext
