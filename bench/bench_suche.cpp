@@ -5,8 +5,10 @@
 #include "referenz.h"
 #include "vorgaben.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace vantrosk;
@@ -48,27 +50,38 @@ void qualJeSekunde() {
                 schnell / 1e6, einfach / 1e6, schnell / einfach, summe);
 }
 
+// The best of three runs of a second each: a shared machine only ever slows a run down.
 void suche(int augenMax, bool summ) {
-    const double dauer = 1.0;
-    Zustand z = standard(augenMax);
-    Zufall zufall(12345);
-    Optimieren o(z, zufall);
-    auto t = Uhr::now();
-    o.advance(z, summ,
-              Grenze{INT64_MAX, t + std::chrono::duration_cast<Uhr::duration>(
-                                        std::chrono::duration<double>(dauer))});
-    double s = sekunden(t);
-    const double laeufe = double(o.It() - 1) / s, kand = double(o.kandidaten()) / s;
+    const auto fuer = [](double sek) {
+        return Uhr::now() +
+               std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sek));
+    };
+    double laeufe = 0, kand = 0;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        Zustand z = standard(augenMax);
+        Zufall zufall(12345);
+        Optimieren o(z, zufall);
+        const auto t = Uhr::now();
+        o.advance(z, summ, Grenze{INT64_MAX, fuer(1.0)});
+        const double s = sekunden(t);
+        laeufe = std::max(laeufe, double(o.It() - 1) / s);
+        kand = std::max(kand, double(o.kandidaten()) / s);
+    }
+    if (std::getenv("NUR_KERN")) {
+        std::printf("max %d, Summ %-3s  passes %7.2f M/s  candidates %7.2f M/s\n", augenMax,
+                    summ ? "on" : "off", laeufe / 1e6, kand / 1e6);
+        return;
+    }
 
     Zustand zr = standard(augenMax);
     Zufall zufallR(12345);
     referenz::Suche r(zr, zufallR);
-    t = Uhr::now();
+    const auto t = Uhr::now();
     do {
         for (int i = 0; i < 1000; ++i)
             r.durchlauf(zr, summ);
-    } while (sekunden(t) < dauer / 2);
-    s = sekunden(t);
+    } while (sekunden(t) < 1.0);
+    const double s = sekunden(t);
     const double rLaeufe = double(r.It - 1) / s, rKand = double(r.kandidaten) / s;
     std::printf("max %d, Summ %-3s  passes %7.2f M/s  candidates %7.2f M/s   step-by-step %6.2f / "
                 "%6.2f M/s   ratio %.1f\n",
@@ -79,7 +92,8 @@ void suche(int augenMax, bool summ) {
 } // namespace
 
 int main() {
-    qualJeSekunde();
+    if (!std::getenv("NUR_KERN"))
+        qualJeSekunde();
     for (int augenMax : {6, 9})
         for (bool summ : {false, true})
             suche(augenMax, summ);

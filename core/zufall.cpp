@@ -84,14 +84,8 @@ void Zufall::nachfuellen() {
     m_pos = 0;
 }
 
-const std::uint32_t *Zufall::mutationen(int n) {
-    if (m_pos == kBlock)
-        nachfuellen();
-    if (m_pos % 3 == 0 && m_pos + 3 * n <= kBlock) {
-        const std::uint32_t *p = m_index.data() + m_pos / 3;
-        m_pos += 3 * n;
-        return p;
-    }
+// Out of step with the blocks' triples (after single draws) or across a block's end.
+const std::uint32_t *Zufall::mutationenEinzeln(int n) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t kb = roh(), kr = roh(), kc = roh();
         m_uebergang[i] = Mutationsindex(kb, kr, kc);

@@ -39,7 +39,15 @@ public:
 
     // The Mutationsindex of the next n mutations (3n values, n <= kTripel); valid until the
     // next call.
-    const std::uint32_t *mutationen(int n);
+    const std::uint32_t *mutationen(int n) {
+        if (m_pos == kBlock)
+            nachfuellen();
+        if (m_pos % 3 != 0 || m_pos + 3 * n > kBlock)
+            return mutationenEinzeln(n);
+        const std::uint32_t *p = m_index.data() + m_pos / 3;
+        m_pos += 3 * n;
+        return p;
+    }
 
     static constexpr int kLanes = 8;
     static constexpr int kTripel = kLanes * 54;
@@ -47,6 +55,7 @@ public:
 
 private:
     void nachfuellen();
+    const std::uint32_t *mutationenEinzeln(int n);
 
     std::array<std::array<std::uint32_t, 3 * kLanes>, 4> m_s{};
     alignas(32) std::array<std::array<std::uint32_t, kTripel>, 3> m_roh{};

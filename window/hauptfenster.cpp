@@ -1,11 +1,13 @@
 #include "hauptfenster.h"
 
 #include "emblem.h"
+#include "optimieren.h"
 #include "steuerelemente.h"
 #include "vorgaben.h"
 #include "zahltext.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,8 +24,11 @@ int px(int twips) {
     return twips / steuerelemente::kTwipsProPixel;
 }
 
-// Boxes show the start of their text, as a freshly filled box does.
+// Boxes show the start of their text, as a freshly filled box does. An unchanged text is left
+// alone, so that a running search repaints only what changed.
 void schreibe(QLineEdit *box, const QString &text) {
+    if (box->text() == text)
+        return;
     box->setText(text);
     box->setCursorPosition(0);
 }
@@ -136,6 +141,10 @@ void Hauptfenster::aufbauen() {
     }
     m_wuerfelTyp = element<QLabel>(QStringLiteral("lbl_Wuerfel_Typ"));
     m_chkSum = element<QCheckBox>(QStringLiteral("chk_sum"));
+    m_qb = element<QLineEdit>(QStringLiteral("txt_qb"));
+    m_treffer = element<QLineEdit>(QStringLiteral("txt_Treffer"));
+    m_verbess = element<QLineEdit>(QStringLiteral("txt_Verbess"));
+    m_iterat = element<QLineEdit>(QStringLiteral("txt_Iterat"));
     element<QRadioButton>(QStringLiteral("opt_bis_6"))->setChecked(true);
 }
 
@@ -145,6 +154,10 @@ void Hauptfenster::verbinden() {
     for (const auto &v : vantrosk::kVorgaben)
         connect(element<QPushButton>(QString::fromLatin1(v.knopf)), &QPushButton::clicked, this,
                 [this, &v] { vorgabeLaden(v); });
+    connect(element<QPushButton>(QStringLiteral("cmd_optwin")), &QPushButton::clicked, this,
+            &Hauptfenster::Optimieren);
+    m_takt.setInterval(0);
+    connect(&m_takt, &QTimer::timeout, this, &Hauptfenster::suchscheibe);
     connect(element<QPushButton>(QStringLiteral("cmd_Halt")), &QPushButton::clicked, this,
             [this] { m_zustand.Abbruch = vantrosk::kWahr; });
     connect(element<QRadioButton>(QStringLiteral("opt_bis_6")), &QRadioButton::clicked, this,
@@ -157,6 +170,16 @@ void Hauptfenster::laden() {
     m_zustand.Augen_max = 6;
     m_chkSum->setChecked(true);
     m_zustand.Zyklus_Zaehler = 0;
+    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+    m_zufall = vantrosk::Zufall(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
+}
+
+void Hauptfenster::closeEvent(QCloseEvent *event) {
+    // No search outlives the window.
+    m_takt.stop();
+    m_suche.reset();
+    QWidget::closeEvent(event);
 }
 
 void Hauptfenster::paintEvent(QPaintEvent *) {
@@ -217,4 +240,60 @@ void Hauptfenster::vorgabeLaden(const vantrosk::Vorgabe &vorgabe) {
         for (int f = 1; f <= 6; ++f)
             zeigeFlaeche(d, f, m_zustand.Augen(d, f));
     m_wuerfelTyp->setText(QString::fromUtf8(vorgabe.typ));
+}
+
+// The search runs in slices from the event loop, so that every click is handled at once and
+// "Halt" takes effect at the top of the next pass. A second "optwin" while it runs is ignored.
+void Hauptfenster::Optimieren() {
+    if (m_suche)
+        return;
+    m_suche = std::make_unique<vantrosk::Optimieren>(m_zustand, m_zufall);
+    m_gezeigtV = 0;
+    m_gezeigtZyklen = -1;
+    schreibe(m_qb, zahltext::einfach(static_cast<float>(m_suche->Qb())));
+    schreibe(m_verbess, QString());
+    schreibe(m_iterat, QString());
+    m_takt.start();
+}
+
+void Hauptfenster::suchscheibe() {
+    if (!m_suche) {
+        m_takt.stop();
+        return;
+    }
+    const auto stand =
+        m_suche->advance(m_zustand, m_chkSum->isChecked(),
+                         vantrosk::Grenze{INT64_MAX, std::chrono::steady_clock::now() + kScheibe});
+    sucheZeigen();
+    if (stand == vantrosk::Optimieren::Stand::Beendet)
+        sucheBeenden();
+}
+
+// What the passes of the last slice wrote last, in their order: the cycle count, the best
+// quality, improvements and passes, and after an improvement the best set and its sums.
+void Hauptfenster::sucheZeigen() {
+    const vantrosk::Optimieren &s = *m_suche;
+    if (m_zustand.Zyklus_Zaehler != m_gezeigtZyklen && m_zustand.Zyklus_Zaehler > 0) {
+        m_gezeigtZyklen = m_zustand.Zyklus_Zaehler;
+        schreibe(m_treffer, zahltext::ganz(m_gezeigtZyklen));
+    }
+    // Single-precision digits while Qb is still the starting p_mittel.
+    schreibe(m_qb, s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb()))
+                              : zahltext::doppelt(s.Qb()));
+    schreibe(m_verbess, zahltext::ganz(s.V()));
+    schreibe(m_iterat, zahltext::ganz(s.It()));
+    if (s.V() != m_gezeigtV) {
+        m_gezeigtV = s.V();
+        const vantrosk::Wuerfelsatz bester = s.Bester_Satz();
+        for (int d = 1; d <= 3; ++d)
+            for (int f = 1; f <= 6; ++f)
+                zeigeFlaeche(d, f, bester(d, f));
+        for (int d = 1; d <= 3; ++d)
+            schreibe(m_summe[d - 1], zahltext::ganz(vantrosk::Summe(bester, d)));
+    }
+}
+
+void Hauptfenster::sucheBeenden() {
+    m_takt.stop();
+    m_suche.reset();
 }

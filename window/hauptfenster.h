@@ -1,10 +1,13 @@
 #pragma once
 
+#include "zufall.h"
 #include "zustand.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,8 +16,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace vantrosk {
+class Optimieren;
 struct Vorgabe;
-}
+} // namespace vantrosk
 
 // The program's one window, frm_Vantrosk. It owns Zustand; each click handler reads its
 // boxes, calls the core and writes the results back.
@@ -26,9 +30,16 @@ public:
     ~Hauptfenster() override;
 
     const vantrosk::Zustand &zustand() const { return m_zustand; }
+    bool sucht() const { return m_suche != nullptr; }
+    // Replaces the seed taken from the clock at start-up, so that tests and benchmarks repeat.
+    void setzeSaat(std::uint64_t saat) { m_zufall = vantrosk::Zufall(saat); }
+
+    // How long the search runs between two rounds of the event loop.
+    static constexpr std::chrono::milliseconds kScheibe{8};
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void aufbauen();
@@ -37,14 +48,27 @@ private:
 
     void Paarvergleich();
     void vorgabeLaden(const vantrosk::Vorgabe &vorgabe);
+    void Optimieren();
+    void suchscheibe();
+    void sucheZeigen();
+    void sucheBeenden();
 
     template <typename T> T *element(const QString &name) const;
     void zeigeFlaeche(int wuerfel, int seite, std::int16_t wert);
 
     vantrosk::Zustand m_zustand;
+    vantrosk::Zufall m_zufall{0};
+    std::unique_ptr<vantrosk::Optimieren> m_suche;
+    QTimer m_takt;
+    std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
+    std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
 
     std::array<std::array<QLineEdit *, 6>, 3> m_flaeche{};
     std::array<QLineEdit *, 3> m_summe{};
     QLabel *m_wuerfelTyp = nullptr;
     QCheckBox *m_chkSum = nullptr;
+    QLineEdit *m_qb = nullptr;
+    QLineEdit *m_treffer = nullptr;
+    QLineEdit *m_verbess = nullptr;
+    QLineEdit *m_iterat = nullptr;
 };

@@ -1,0 +1,192 @@
+#include "hauptfenster.h"
+#include "qual.h"
+#include "vorgaben.h"
+#include "zahltext.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <memory>
+
+// The search as the user drives it: "optwin", "Halt", presets and options in the real window.
+class tst_Suche : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Hauptfenster> fenster;
+
+    QLineEdit *box(const QString &name) const {
+        auto *b = fenster->findChild<QLineEdit *>(name);
+        if (!b)
+            qFatal("no box %s", qPrintable(name));
+        return b;
+    }
+    QString text(const char *name) const { return box(QString::fromLatin1(name))->text(); }
+    void klick(const char *name) {
+        QTest::mouseClick(fenster->findChild<QAbstractButton *>(name), Qt::LeftButton);
+    }
+    vantrosk::Wuerfelsatz gezeigterSatz() const {
+        vantrosk::Wuerfelsatz s;
+        for (int d = 1; d <= 3; ++d)
+            for (int f = 1; f <= 6; ++f)
+                s(d, f) =
+                    *zahltext::alsInt16(box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f))->text());
+        return s;
+    }
+    void setzeFlaechen(const vantrosk::Wuerfelsatz &s) {
+        for (int d = 1; d <= 3; ++d)
+            for (int f = 1; f <= 6; ++f)
+                box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f))
+                    ->setText(QString::number(s(d, f)));
+    }
+    bool halten() {
+        klick("cmd_Halt");
+        return QTest::qWaitFor([this] { return !fenster->sucht(); }, 2000);
+    }
+    static qlonglong zahl(const QString &t) { return t.toLongLong(); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init() {
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->setzeSaat(20261213);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() { fenster.reset(); }
+
+    void startShowsTheStartingQualityAndHaltStops();
+    void reachesTheOptimumFromStandardDice();
+    void haltBeforeAnySearchIsClearedByTheNextStart();
+    void unreachableEqualSumsLeaveTheWindowResponsive();
+    void secondOptwinIsIgnored();
+    void presetDuringSearchIsOverwrittenAtTheNextImprovement();
+    void closingEndsTheSearch();
+};
+
+void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    box(QStringLiteral("txt_Treffer"))->setText(QStringLiteral("alt"));
+    klick("cmd_optwin");
+    QVERIFY(fenster->sucht());
+    QCOMPARE(text("txt_qb"), QStringLiteral("0,6094276"));
+    QCOMPARE(text("txt_Verbess"), QString());
+    QCOMPARE(text("txt_Iterat"), QString());
+
+    QTest::qWait(50);
+    QVERIFY(fenster->sucht());
+    QVERIFY(zahl(text("txt_Iterat")) > 2);
+    QVERIFY(halten());
+    const qlonglong it = zahl(text("txt_Iterat"));
+    QTest::qWait(30);
+    QCOMPARE(zahl(text("txt_Iterat")), it); // nothing runs after the stop
+
+    // Every improvement was a cyclic set with three equal sums, and the boxes show it.
+    const vantrosk::Wuerfelsatz bester = gezeigterSatz();
+    QVERIFY(zahl(text("txt_Verbess")) > 0);
+    for (int d = 1; d <= 3; ++d)
+        QCOMPARE(zahl(text(QStringLiteral("txt_sum(%1)").arg(d).toLatin1())),
+                 qlonglong(vantrosk::Summe(bester, d)));
+    QCOMPARE(vantrosk::Summe(bester, 1), vantrosk::Summe(bester, 2));
+    QCOMPARE(vantrosk::Summe(bester, 2), vantrosk::Summe(bester, 3));
+    vantrosk::Zustand probe;
+    QCOMPARE(text("txt_qb"), zahltext::doppelt(vantrosk::Qual(bester, probe)));
+    QVERIFY(zahl(text("txt_Treffer")) > 0);
+    QCOMPARE(zahl(text("txt_Treffer")), qlonglong(fenster->zustand().Zyklus_Zaehler));
+    // The search never touches the current set.
+    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[1].augen);
+    QCOMPARE(text("txt_p"), QStringLiteral("0,6094276"));
+}
+
+void tst_Suche::reachesTheOptimumFromStandardDice() {
+    for (bool summ : {false, true}) {
+        klick("cmd_normal");
+        klick("cmd_Einlesen");
+        fenster->findChild<QCheckBox *>("chk_sum")->setChecked(summ);
+        klick("cmd_optwin");
+        QVERIFY(QTest::qWaitFor(
+            [this] { return text("txt_qb") == QLatin1String("0,629629651705424"); }, 30000));
+        QVERIFY(halten());
+        const vantrosk::Wuerfelsatz bester = gezeigterSatz();
+        vantrosk::Zustand probe;
+        QCOMPARE(zahltext::doppelt(vantrosk::Qual(bester, probe)),
+                 QStringLiteral("0,629629651705424"));
+        for (int d = 1; d <= 3; ++d)
+            QVERIFY(*std::max_element(bester.werte[d - 1].begin(), bester.werte[d - 1].end()) <= 6);
+    }
+}
+
+void tst_Suche::haltBeforeAnySearchIsClearedByTheNextStart() {
+    klick("cmd_Halt");
+    QCOMPARE(fenster->zustand().Abbruch, vantrosk::kWahr);
+    klick("cmd_optwin");
+    QCOMPARE(fenster->zustand().Abbruch, 0);
+    QTest::qWait(30);
+    QVERIFY(fenster->sucht());
+    QVERIFY(zahl(text("txt_Iterat")) > 2);
+    QVERIFY(halten());
+}
+
+void tst_Suche::unreachableEqualSumsLeaveTheWindowResponsive() {
+    setzeFlaechen(
+        vantrosk::Wuerfelsatz{{{{1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}}}});
+    klick("cmd_Einlesen");
+    klick("cmd_optwin");
+    QTest::qWait(40);
+    // The window still handles clicks: a preset shows at once.
+    klick("cmd_gorv");
+    QCOMPARE(text("txt_w_1(1)"), QStringLiteral("2"));
+    QVERIFY(fenster->sucht());
+    QVERIFY(halten());
+    QCOMPARE(text("txt_Iterat"), QStringLiteral("2"));
+    QCOMPARE(text("txt_Verbess"), QStringLiteral("0"));
+}
+
+void tst_Suche::secondOptwinIsIgnored() {
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    klick("cmd_optwin");
+    QTest::qWait(40);
+    const qlonglong vorher = zahl(text("txt_Iterat"));
+    QVERIFY(vorher > 1000);
+    klick("cmd_optwin");
+    QVERIFY(!text("txt_Iterat").isEmpty());
+    QTest::qWait(20);
+    QVERIFY(zahl(text("txt_Iterat")) > vorher);
+    QVERIFY(halten());
+}
+
+void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    fenster->findChild<QCheckBox *>("chk_sum")->setChecked(false);
+    klick("cmd_optwin");
+    // Before the first slice: the preset takes effect at once.
+    klick("cmd_top");
+    QCOMPARE(gezeigterSatz(), vantrosk::kVorgaben[6].augen);
+    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[6].augen);
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Verbess")) > 0; }, 2000));
+    QVERIFY(halten());
+    const vantrosk::Wuerfelsatz bester = gezeigterSatz();
+    QVERIFY(bester != vantrosk::kVorgaben[6].augen);
+    vantrosk::Zustand probe;
+    QCOMPARE(text("txt_qb"), zahltext::doppelt(vantrosk::Qual(bester, probe)));
+    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[6].augen);
+}
+
+void tst_Suche::closingEndsTheSearch() {
+    klick("cmd_optwin");
+    QTest::qWait(20);
+    QVERIFY(fenster->sucht());
+    QVERIFY(fenster->close());
+    QVERIFY(!fenster->sucht());
+    QTest::qWait(20);
+    fenster.reset();
+}
+
+QTEST_MAIN(tst_Suche)
+#include "tst_suche.moc"
