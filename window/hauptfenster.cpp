@@ -4,6 +4,7 @@
 #include "optimieren.h"
 #include "steuerelemente.h"
 #include "vorgaben.h"
+#include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
 #include <QCheckBox>
@@ -31,6 +32,12 @@ void schreibe(QLineEdit *box, const QString &text) {
         return;
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+// Where a box holds no usable number: the user sees which one.
+void markiere(QLineEdit *box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
@@ -145,6 +152,7 @@ void Hauptfenster::aufbauen() {
     m_treffer = element<QLineEdit>(QStringLiteral("txt_Treffer"));
     m_verbess = element<QLineEdit>(QStringLiteral("txt_Verbess"));
     m_iterat = element<QLineEdit>(QStringLiteral("txt_Iterat"));
+    m_lblTreffer = element<QLabel>(QStringLiteral("lbl_treffer"));
     element<QRadioButton>(QStringLiteral("opt_bis_6"))->setChecked(true);
 }
 
@@ -154,6 +162,12 @@ void Hauptfenster::verbinden() {
     for (const auto &v : vantrosk::kVorgaben)
         connect(element<QPushButton>(QString::fromLatin1(v.knopf)), &QPushButton::clicked, this,
                 [this, &v] { vorgabeLaden(v); });
+    connect(element<QPushButton>(QStringLiteral("cmd_berech")), &QPushButton::clicked, this,
+            &Hauptfenster::berechnen);
+    // QTimer measures on a monotonic clock: a pause across midnight still ends.
+    m_hinweis.setInterval(100);
+    m_hinweis.setTimerType(Qt::PreciseTimer);
+    connect(&m_hinweis, &QTimer::timeout, this, &Hauptfenster::hinweisSchritt);
     connect(element<QPushButton>(QStringLiteral("cmd_optwin")), &QPushButton::clicked, this,
             &Hauptfenster::Optimieren);
     m_takt.setInterval(0);
@@ -176,8 +190,9 @@ void Hauptfenster::laden() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent *event) {
-    // No search outlives the window.
+    // No search and no hint outlives the window.
     m_takt.stop();
+    m_hinweis.stop();
     m_suche.reset();
     QWidget::closeEvent(event);
 }
@@ -199,8 +214,7 @@ void Hauptfenster::Paarvergleich() {
             QLineEdit *box = m_flaeche[d - 1][f - 1];
             const auto wert = zahltext::alsInt16(box->text());
             if (!wert) {
-                box->setFocus(Qt::OtherFocusReason);
-                box->selectAll();
+                markiere(box);
                 return;
             }
             augen(d, f) = *wert;
@@ -296,4 +310,85 @@ void Hauptfenster::sucheZeigen() {
 void Hauptfenster::sucheBeenden() {
     m_takt.stop();
     m_suche.reset();
+}
+
+void Hauptfenster::berechnen() {
+    if (element<QCheckBox>(QStringLiteral("Check_vorgeb"))->isChecked())
+        Binom_Verteilung();
+    else
+        Wahrsch_Mindest();
+}
+
+void Hauptfenster::Wahrsch_Mindest() {
+    QLineEdit *anzahl = element<QLineEdit>(QStringLiteral("txt_Wurf_anz"));
+    QLineEdit *treffer = element<QLineEdit>(QStringLiteral("txt_Wurf_Treffer"));
+    const auto n = zahltext::alsInt16(anzahl->text());
+    if (!n)
+        return markiere(anzahl);
+    const auto k = zahltext::alsInt16(treffer->text());
+    if (!k)
+        return markiere(treffer);
+    // k > n comes first, whatever the signs; a negative k below it would give no probability.
+    if (*k <= *n && *k < 0)
+        return markiere(treffer);
+
+    m_zustand.Wurfzahl = *n;
+    const QString nText = anzahl->text(), kText = treffer->text();
+    element<QLabel>(QStringLiteral("lbl_W_x_wurf"))
+        ->setText(QStringLiteral("Wahrscheinlichkeit für mindestens ") + kText +
+                  QStringLiteral(" Treffer bei ") + nText + QStringLiteral(" Würfen:"));
+    if (*k > *n) {
+        // A hint that is running starts again with the new n.
+        m_hinweisN = nText;
+        m_hinweisSchritt = 0;
+        m_lblTreffer->setText(QStringLiteral(">") + m_hinweisN);
+        m_hinweis.start();
+        return;
+    }
+    m_zustand.Ergebnis = vantrosk::Wahrsch_Mindest(m_zustand.p_mittel, *n, *k);
+    schreibe(element<QLineEdit>(QStringLiteral("txt_WX")), zahltext::einfach(m_zustand.Ergebnis));
+}
+
+void Hauptfenster::hinweisSchritt() {
+    ++m_hinweisSchritt;
+    if (m_hinweisSchritt < 20) {
+        m_lblTreffer->setText(m_hinweisSchritt % 2 ? QString() : QStringLiteral(">") + m_hinweisN);
+        return;
+    }
+    m_hinweis.stop();
+    m_lblTreffer->setText(QStringLiteral("Wieviel Treffer?"));
+    schreibe(element<QLineEdit>(QStringLiteral("txt_Wurf_Treffer")), QStringLiteral("1"));
+}
+
+void Hauptfenster::Binom_Verteilung() {
+    QLineEdit *pBox = element<QLineEdit>(QStringLiteral("txt_p_vorgeb"));
+    const auto p = zahltext::alsSingle(pBox->text());
+    if (!p || *p <= 0 || *p >= 1) {
+        schreibe(pBox, QString());
+        element<QCheckBox>(QStringLiteral("Check_vorgeb"))->setChecked(false);
+        return;
+    }
+    QLineEdit *anzahl = element<QLineEdit>(QStringLiteral("txt_Wurf_anz"));
+    QLineEdit *kBox = element<QLineEdit>(QStringLiteral("txt_k"));
+    const auto n = zahltext::alsInt16(anzahl->text());
+    if (!n)
+        return markiere(anzahl);
+    const auto k = zahltext::alsInt16(kBox->text());
+    if (!k)
+        return markiere(kBox);
+
+    m_zustand.Wurfzahl = *n;
+    schreibe(element<QLineEdit>(QStringLiteral("txt_anz")), anzahl->text());
+    QLineEdit *term = element<QLineEdit>(QStringLiteral("txt_n_ueber_k"));
+    QLineEdit *verteilung = element<QLineEdit>(QStringLiteral("txt_F_Ausgabe"));
+    if (*k > *n || *k < 0) {
+        for (QLineEdit *box :
+             {kBox, element<QLineEdit>(QStringLiteral("txt_WX")), term, verteilung})
+            schreibe(box, QString());
+        return;
+    }
+    const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, *n, *k);
+    m_zustand.Ergebnis = e.F;
+    schreibe(term, zahltext::doppelt(e.P));
+    schreibe(verteilung, zahltext::einfach(e.F));
 }

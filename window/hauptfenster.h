@@ -34,6 +34,8 @@ public:
     // Replaces the seed taken from the clock at start-up, so that tests and benchmarks repeat.
     void setzeSaat(std::uint64_t saat) { m_zufall = vantrosk::Zufall(saat); }
 
+    bool hinweisLaeuft() const { return m_hinweis.isActive(); }
+
     // How long the search runs between two rounds of the event loop.
     static constexpr std::chrono::milliseconds kScheibe{8};
 
@@ -48,6 +50,10 @@ private:
 
     void Paarvergleich();
     void vorgabeLaden(const vantrosk::Vorgabe &vorgabe);
+    void berechnen();
+    void Wahrsch_Mindest();
+    void Binom_Verteilung();
+    void hinweisSchritt();
     void Optimieren();
     void suchscheibe();
     void sucheZeigen();
@@ -62,6 +68,10 @@ private:
     QTimer m_takt;
     std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
     std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
+    // The flashing hint for k > n: twenty tenths of a second, ">" + n and empty in turn.
+    QTimer m_hinweis;
+    int m_hinweisSchritt = 0;
+    QString m_hinweisN;
 
     std::array<std::array<QLineEdit *, 6>, 3> m_flaeche{};
     std::array<QLineEdit *, 3> m_summe{};
@@ -71,4 +81,5 @@ private:
     QLineEdit *m_treffer = nullptr;
     QLineEdit *m_verbess = nullptr;
     QLineEdit *m_iterat = nullptr;
+    QLabel *m_lblTreffer = nullptr;
 };
