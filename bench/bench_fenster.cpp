@@ -55,20 +55,30 @@ double kernJeSekunde(int augenMax, bool summ, double sekunden) {
     return double(o.It() - 1) / s;
 }
 
-void durchsatz(int augenMax, bool summ) {
+double fensterJeSekunde(int augenMax, bool summ) {
     Hauptfenster f;
     f.setzeSaat(12345);
     f.show();
     vorbereiten(f, augenMax, summ);
+    warte(100); // the window's first paint is not part of the search
     QElapsedTimer uhr;
     uhr.start();
     klick(f, "cmd_optwin");
     warte(1000);
     const double s = uhr.nsecsElapsed() / 1e9;
-    const double fenster = f.findChild<QLineEdit *>("txt_Iterat")->text().toDouble() / s;
+    const double laeufe = f.findChild<QLineEdit *>("txt_Iterat")->text().toDouble() / s;
     klick(f, "cmd_Halt");
     warte(20);
-    const double kern = kernJeSekunde(augenMax, summ, 1.0);
+    return laeufe;
+}
+
+// Window and core in turn, the best of three each: a shared machine only slows a run down.
+void durchsatz(int augenMax, bool summ) {
+    double fenster = 0, kern = 0;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        fenster = std::max(fenster, fensterJeSekunde(augenMax, summ));
+        kern = std::max(kern, kernJeSekunde(augenMax, summ, 1.0));
+    }
     std::printf("max %d, Summ %-3s  window %7.2f M passes/s   core %7.2f M passes/s   ratio %.2f\n",
                 augenMax, summ ? "on" : "off", fenster / 1e6, kern / 1e6, fenster / kern);
 }
@@ -80,6 +90,7 @@ void zeitBisOptimum(bool summ) {
         f.setzeSaat(saat);
         f.show();
         vorbereiten(f, 6, summ);
+        warte(50);
         QEventLoop schleife;
         QLineEdit *qb = f.findChild<QLineEdit *>("txt_qb");
         QObject::connect(qb, &QLineEdit::textChanged, &schleife, [&](const QString &t) {

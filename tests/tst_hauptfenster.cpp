@@ -71,6 +71,8 @@ private slots:
     void presetChangesNoDerivedBox();
     void dieThatNeverWinsShowsInfiniteQuotient();
     void optionButtonsAndHaltSetTheirFields();
+    void tabFillsTheFaceGridThenMovesOn();
+    void boxesHaveAccessibleNames();
 };
 
 void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
@@ -381,6 +383,57 @@ void tst_Hauptfenster::optionButtonsAndHaltSetTheirFields() {
     QVERIFY(el<QCheckBox>("Check_vorgeb")->isChecked());
     QCOMPARE(fenster->zustand().Augen_max, vorher.Augen_max);
     QCOMPARE(fenster->zustand().Abbruch, vorher.Abbruch);
+}
+
+void tst_Hauptfenster::tabFillsTheFaceGridThenMovesOn() {
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    flaeche(1, 1)->setFocus();
+    QStringList folge;
+    for (int i = 0; i < 31; ++i) {
+        folge << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList erwartet;
+    for (int d = 1; d <= 3; ++d)
+        for (int f = 1; f <= 6; ++f)
+            erwartet << QStringLiteral("txt_w_%1(%2)").arg(d).arg(f);
+    erwartet << "txt_sum(1)"
+             << "txt_sum(2)"
+             << "txt_sum(3)"
+             << "cmd_Einlesen"
+             << "txt_WX"
+             << "txt_Wurf_anz"
+             << "cmd_berech"
+             << "txt_Wurf_Treffer"
+             << "txt_w_1_2"
+             << "txt_p_1_2"
+             << "txt_w_2_1"
+             << "txt_p_2_1"
+             << "txt_QQ_1";
+    QCOMPARE(folge, erwartet);
+    // Typing a face and tabbing on fills the grid without the mouse.
+    flaeche(1, 1)->setFocus();
+    flaeche(1, 1)->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::focusWidget()->setProperty("text", QString());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    QCOMPARE(flaeche(1, 1)->text(), QStringLiteral("7"));
+    QCOMPARE(flaeche(1, 2)->text(), QStringLiteral("8"));
+}
+
+void tst_Hauptfenster::boxesHaveAccessibleNames() {
+    QCOMPARE(flaeche(1, 3)->accessibleName(), QStringLiteral("Würfel 1, Seite 3"));
+    QCOMPARE(el("txt_sum(2)")->accessibleName(), QStringLiteral("Summe Würfel 2"));
+    // A box has no caption of its own: each one needs a name that says what it holds.
+    QSet<QString> namen;
+    for (QLineEdit *box : fenster->findChildren<QLineEdit *>()) {
+        QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        namen.insert(box->accessibleName());
+    }
+    QCOMPARE(namen.size(), fenster->findChildren<QLineEdit *>().size());
+    QVERIFY(!el<QCheckBox>("Check_vorgeb")->accessibleName().isEmpty());
 }
 
 QTEST_MAIN(tst_Hauptfenster)

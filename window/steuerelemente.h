@@ -5,7 +5,9 @@
 #include <span>
 
 // The window's controls as data: one row per control, in twips as the layout is drawn.
-// The window is built from this table, in its order, which is also the keyboard's tab order.
+// The window is built from this table, in its order, which is also the keyboard's tab order:
+// the areas from top left to bottom right (faces, hit panel, pair table, presets, search,
+// binomial row), each in reading order.
 namespace steuerelemente {
 
 enum class Art { Label, Text, Knopf, Option, Check };
