@@ -12,28 +12,28 @@ std::uint64_t splitmix64(std::uint64_t &x) {
 }
 
 using V8 = std::int32_t __attribute__((vector_size(32)));
+using U8 = std::uint32_t __attribute__((vector_size(32)));
 using Zustand = std::array<std::array<std::uint32_t, 3 * Zufall::kLanes>, 4>;
 
-using U8 = std::uint32_t __attribute__((vector_size(32)));
-
 // Vectors pass by reference only: a 32-byte vector by value would depend on the target's ABI.
-[[gnu::always_inline]] inline void lade(V8 &v, const std::uint32_t *p) {
+template <typename V> [[gnu::always_inline]] inline void lade(V &v, const std::uint32_t *p) {
     __builtin_memcpy(&v, p, sizeof v);
 }
-[[gnu::always_inline]] inline void lege(std::uint32_t *p, const V8 &v) {
+template <typename V> [[gnu::always_inline]] inline void lege(std::uint32_t *p, const V &v) {
     __builtin_memcpy(p, &v, sizeof v);
 }
 
-// xoshiro128+ on eight streams; k takes the top 24 bits of each result.
-[[gnu::always_inline]] inline void schritt(V8 &k, V8 &s0, V8 &s1, V8 &s2, V8 &s3) {
-    k = (V8)((U8)(s0 + s3) >> 8);
-    const V8 t = s1 << 9;
+// xoshiro128+ on eight streams, in unsigned arithmetic that wraps; k takes the top 24 bits of
+// each result.
+[[gnu::always_inline]] inline void schritt(V8 &k, U8 &s0, U8 &s1, U8 &s2, U8 &s3) {
+    k = (V8)((s0 + s3) >> 8);
+    const U8 t = s1 << 9;
     s2 ^= s0;
     s3 ^= s1;
     s1 ^= s2;
     s0 ^= s3;
     s2 ^= t;
-    s3 = (s3 << 11) | (V8)((U8)s3 >> 21);
+    s3 = (s3 << 11) | (s3 >> 21);
 }
 
 // One block of values and the mutation indices of their triples. Runs with AVX2 where the
@@ -42,7 +42,7 @@ __attribute__((target_clones("avx2", "default"))) void
 block(Zustand &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> &roh,
       std::uint32_t *index) {
     constexpr int L = Zufall::kLanes;
-    V8 s[4][3];
+    U8 s[4][3];
     for (int w = 0; w < 4; ++w)
         for (int g = 0; g < 3; ++g)
             lade(s[w][g], zustand[w].data() + g * L);

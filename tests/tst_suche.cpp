@@ -77,7 +77,7 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
     QCOMPARE(text("txt_Verbess"), QString());
     QCOMPARE(text("txt_Iterat"), QString());
 
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Verbess")) > 0; }, 10000));
     QVERIFY(fenster->sucht());
     QVERIFY(zahl(text("txt_Iterat")) > 2);
     QVERIFY(halten());
@@ -125,9 +125,8 @@ void tst_Suche::haltBeforeAnySearchIsClearedByTheNextStart() {
     QCOMPARE(fenster->zustand().Abbruch, vantrosk::kWahr);
     klick("cmd_optwin");
     QCOMPARE(fenster->zustand().Abbruch, 0);
-    QTest::qWait(30);
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Iterat")) > 2; }, 5000));
     QVERIFY(fenster->sucht());
-    QVERIFY(zahl(text("txt_Iterat")) > 2);
     QVERIFY(halten());
 }
 
@@ -150,13 +149,11 @@ void tst_Suche::secondOptwinIsIgnored() {
     klick("cmd_normal");
     klick("cmd_Einlesen");
     klick("cmd_optwin");
-    QTest::qWait(40);
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Iterat")) > 1000; }, 5000));
     const qlonglong vorher = zahl(text("txt_Iterat"));
-    QVERIFY(vorher > 1000);
     klick("cmd_optwin");
     QVERIFY(!text("txt_Iterat").isEmpty());
-    QTest::qWait(20);
-    QVERIFY(zahl(text("txt_Iterat")) > vorher);
+    QVERIFY(QTest::qWaitFor([&] { return zahl(text("txt_Iterat")) > vorher; }, 5000));
     QVERIFY(halten());
 }
 
