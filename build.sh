@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds Vantrosk, installing what is missing from Debian's packages, then starts the program
-# (run) or runs every test headless (test).
+# (run) or runs every test headless (test): the suite on the ordinary build, again with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+# For the tests: a virtual X display and X test input for closing the running program, clang
+# and its runtime for the fuzzer.
+test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$p")
     done
@@ -29,16 +33,35 @@ build() {
     cmake --build "$dir" -j"$(nproc)"
 }
 
+run_tests() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+}
+
+# Findings end the run; the only leaks let pass are those of system libraries (tests/lsan.supp).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     build build
     exec ./build/vantrosk
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     build build
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+    run_tests build
+    build build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTROSK_SANITIZE=ON
+    run_tests build-san
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTROSK_SANITIZE=ON -DVANTROSK_FUZZ=ON
+    cmake --build build-fuzz -j"$(nproc)" --target fuzz_eingaben
+    # New inputs go to a scratch folder; tests/fuzz/korpus keeps those worth keeping.
+    rm -rf build-fuzz/neu && mkdir -p build-fuzz/neu
+    QT_QPA_PLATFORM=offscreen build-fuzz/tests/fuzz_eingaben -max_total_time=60 -timeout=10 \
+        -dict=tests/fuzz/zahlen.dict -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+        build-fuzz/neu tests/fuzz/korpus
     ;;
 *)
     echo "usage: $0 run|test" >&2

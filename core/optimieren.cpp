@@ -56,8 +56,7 @@ void Optimieren::erzeugen() {
     ++m_kandidaten;
 }
 
-__attribute__((target_clones("avx2", "default"))) Optimieren::Stand
-Optimieren::advance(Zustand &z, bool summ, const Grenze &grenze) {
+Optimieren::Stand Optimieren::advance(Zustand &z, bool summ, const Grenze &grenze) {
     if (m_beendet)
         return Stand::Beendet;
     if (z.Augen_max != m_schrittMax)

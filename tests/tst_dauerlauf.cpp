@@ -31,14 +31,21 @@ private:
     QString wo() const { return QStringLiteral("seed %1, step %2: ").arg(saat).arg(schritt); }
     int zahl(int n) { return int(zufall->roh() % std::uint32_t(n)); }
     QLineEdit *box(const QString &name) const { return fenster->findChild<QLineEdit *>(name); }
-    QLineEdit *flaeche(int d, int f) const { return box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f)); }
+    QLineEdit *flaeche(int d, int f) const {
+        return box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
+    }
     bool vonUns(QLineEdit *b) const { return getippt.contains(b) && getippt[b] == b->text(); }
 
     QString zufallsText() {
-        static const QStringList besondere = {
-            "", " ", "nan", "inf", "-inf", "∞", "0x10", "1e309", "1,5e-40", "abc", "32767",
-            "-32768", "32768", "-32769", "0,5", "0,0001", "0,999", "1", "0", "2,5", "3,5",
-            "1.234", "١٢", "+7", "--1", "6 6", QString(300, QLatin1Char('9'))};
+        static const QStringList besondere = {"",       " ",      "nan",
+                                              "inf",    "-inf",   "∞",
+                                              "0x10",   "1e309",  "1,5e-40",
+                                              "abc",    "32767",  "-32768",
+                                              "32768",  "-32769", "0,5",
+                                              "0,0001", "0,999",  "1",
+                                              "0",      "2,5",    "3,5",
+                                              "1.234",  "١٢",     "+7",
+                                              "--1",    "6 6",    QString(300, QLatin1Char('9'))};
         switch (zahl(4)) {
         case 0:
             return besondere[zahl(besondere.size())];
@@ -139,7 +146,8 @@ private:
                     summe += *w;
                     getippt.remove(flaeche(d, f));
                 }
-                QVERIFY2(box(QStringLiteral("txt_sum(%1)").arg(d))->text() == QString::number(summe),
+                QVERIFY2(box(QStringLiteral("txt_sum(%1)").arg(d))->text() ==
+                             QString::number(summe),
                          qPrintable(wo() + "sums do not match the best set"));
             }
         }
@@ -218,8 +226,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        qInfo("seed %llu: %d steps, %d comparisons, %d improvements seen, %d searches halted",
-              saat, schritte, gelesen, verbessert, angehalten);
+        qInfo("seed %llu: %d steps, %d comparisons, %d improvements seen, %d searches halted", saat,
+              schritte, gelesen, verbessert, angehalten);
         QVERIFY(gelesen > 0 && verbessert > 0 && angehalten > 0);
         // Closing in the middle of whatever runs ends it.
         QTest::mouseClick(fenster->findChild<QAbstractButton *>("cmd_optwin"), Qt::LeftButton);
