@@ -1,3 +1,4 @@
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "steuerelemente.h"
 #include "vorgaben.h"
@@ -16,45 +17,20 @@
 using steuerelemente::Art;
 using steuerelemente::Ausrichtung;
 
-class tst_Hauptfenster : public QObject {
+class tst_Hauptfenster : public QObject, private Fensterprobe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Hauptfenster> fenster;
-
-    template <typename T = QLineEdit> T *el(const QString &name) const {
-        auto *w = fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QLineEdit *flaeche(int d, int f) const {
-        return el(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
-    }
-    QString text(const char *name) const { return el(QString::fromLatin1(name))->text(); }
-    void klick(const char *name) { QTest::mouseClick(el<QAbstractButton>(name), Qt::LeftButton); }
-    void setzeFlaechen(const vantrosk::Wuerfelsatz &s) {
-        for (int d = 1; d <= 3; ++d)
-            for (int f = 1; f <= 6; ++f)
-                flaeche(d, f)->setText(QString::number(s(d, f)));
-    }
     QStringList ergebnisse() const {
-        QStringList t;
-        for (const char *n :
-             {"txt_sum(1)", "txt_sum(2)", "txt_sum(3)", "txt_w_1_2", "txt_w_2_1", "txt_w_2_3",
-              "txt_w_3_2", "txt_w_3_1", "txt_w_1_3", "txt_p_1_2", "txt_p_2_1", "txt_p_2_3",
-              "txt_p_3_2", "txt_p_3_1", "txt_p_1_3", "txt_QQ_1", "txt_QQ_2", "txt_QQ_3", "txt_p"})
-            t << text(n);
-        return t;
+        return texte({"txt_sum(1)", "txt_sum(2)", "txt_sum(3)", "txt_w_1_2", "txt_w_2_1",
+                      "txt_w_2_3", "txt_w_3_2", "txt_w_3_1", "txt_w_1_3", "txt_p_1_2", "txt_p_2_1",
+                      "txt_p_2_3", "txt_p_3_2", "txt_p_3_1", "txt_p_1_3", "txt_QQ_1", "txt_QQ_2",
+                      "txt_QQ_3", "txt_p"});
     }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void init() {
-        fenster = std::make_unique<Hauptfenster>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
+    void init() { QVERIFY(oeffnen()); }
     void cleanup() { fenster.reset(); }
 
     void everyControlIsBuiltFromItsRow();

@@ -1,3 +1,4 @@
+#include "hilfen.h"
 #include "optimieren.h"
 #include "qual.h"
 #include "referenz.h"
@@ -13,19 +14,10 @@ using namespace vantrosk;
 
 Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
 
+using hilfen::satz;
+using hilfen::vorgabe;
+
 namespace {
-
-Wuerfelsatz vorgabe(std::string_view knopf) {
-    for (const auto &v : kVorgaben)
-        if (knopf == v.knopf)
-            return v.augen;
-    qFatal("no preset %s", knopf.data());
-}
-
-Wuerfelsatz satz(std::array<std::int16_t, 6> w1, std::array<std::int16_t, 6> w2,
-                 std::array<std::int16_t, 6> w3) {
-    return Wuerfelsatz{{w1, w2, w3}};
-}
 
 Zustand nachVergleich(const Wuerfelsatz &augen, int augenMax) {
     Zustand z;

@@ -1,3 +1,4 @@
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "qual.h"
 #include "vorgaben.h"
@@ -12,36 +13,10 @@
 #include <memory>
 
 // The search as the user drives it: "optwin", "Halt", presets and options in the real window.
-class tst_Suche : public QObject {
+class tst_Suche : public QObject, private Fensterprobe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Hauptfenster> fenster;
-
-    QLineEdit *box(const QString &name) const {
-        auto *b = fenster->findChild<QLineEdit *>(name);
-        if (!b)
-            qFatal("no box %s", qPrintable(name));
-        return b;
-    }
-    QString text(const char *name) const { return box(QString::fromLatin1(name))->text(); }
-    void klick(const char *name) {
-        QTest::mouseClick(fenster->findChild<QAbstractButton *>(name), Qt::LeftButton);
-    }
-    vantrosk::Wuerfelsatz gezeigterSatz() const {
-        vantrosk::Wuerfelsatz s;
-        for (int d = 1; d <= 3; ++d)
-            for (int f = 1; f <= 6; ++f)
-                s(d, f) =
-                    *zahltext::alsInt16(box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f))->text());
-        return s;
-    }
-    void setzeFlaechen(const vantrosk::Wuerfelsatz &s) {
-        for (int d = 1; d <= 3; ++d)
-            for (int f = 1; f <= 6; ++f)
-                box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f))
-                    ->setText(QString::number(s(d, f)));
-    }
     bool halten() {
         klick("cmd_Halt");
         return QTest::qWaitFor([this] { return !fenster->sucht(); }, 2000);
@@ -51,10 +26,8 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void init() {
-        fenster = std::make_unique<Hauptfenster>();
+        QVERIFY(oeffnen());
         fenster->setzeSaat(20261213);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     }
     void cleanup() { fenster.reset(); }
 
@@ -89,7 +62,7 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
     QVERIFY(zahl(text("txt_Verbess")) > 0);
     for (int d = 1; d <= 3; ++d)
-        QCOMPARE(zahl(text(QStringLiteral("txt_sum(%1)").arg(d).toLatin1())),
+        QCOMPARE(zahl(text(QStringLiteral("txt_sum(%1)").arg(d))),
                  qlonglong(vantrosk::Summe(bester, d)));
     QCOMPARE(vantrosk::Summe(bester, 1), vantrosk::Summe(bester, 2));
     QCOMPARE(vantrosk::Summe(bester, 2), vantrosk::Summe(bester, 3));

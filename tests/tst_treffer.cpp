@@ -1,3 +1,4 @@
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 
 #include <QAbstractButton>
@@ -11,19 +12,12 @@
 #include <memory>
 
 // "berechnen" in the real window: the hit probability, the flashing hint and the binomial row.
-class tst_Treffer : public QObject {
+class tst_Treffer : public QObject, private Fensterprobe {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Hauptfenster> fenster;
-
-    QLineEdit *box(const char *name) const { return fenster->findChild<QLineEdit *>(name); }
-    QString text(const char *name) const { return box(name)->text(); }
     QString caption(const char *name) const { return fenster->findChild<QLabel *>(name)->text(); }
     void setze(const char *name, const QString &t) { box(name)->setText(t); }
-    void klick(const char *name) {
-        QTest::mouseClick(fenster->findChild<QAbstractButton *>(name), Qt::LeftButton);
-    }
     void vorgeben(bool an) { fenster->findChild<QCheckBox *>("Check_vorgeb")->setChecked(an); }
     // The captions lbl_treffer shows, each change once, until the hint is over.
     QStringList verfolgeHinweis() {
@@ -38,19 +32,12 @@ private:
         return folge;
     }
     QStringList ergebnisse() const {
-        QStringList t;
-        for (const char *n : {"txt_WX", "txt_anz", "txt_k", "txt_n_ueber_k", "txt_F_Ausgabe"})
-            t << text(n);
-        return t;
+        return texte({"txt_WX", "txt_anz", "txt_k", "txt_n_ueber_k", "txt_F_Ausgabe"});
     }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void init() {
-        fenster = std::make_unique<Hauptfenster>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
+    void init() { QVERIFY(oeffnen()); }
     void cleanup() { fenster.reset(); }
 
     void hitProbability_data();
@@ -208,8 +195,8 @@ void tst_Treffer::badNumbersChangeNothing() {
     QCOMPARE(nachher, vorher);
     QCOMPARE(caption("lbl_W_x_wurf"), ueberschrift);
     QVERIFY(!fenster->hinweisLaeuft());
-    QCOMPARE(fenster->focusWidget(), box(qPrintable(fokus)));
-    QCOMPARE(box(qPrintable(fokus))->selectedText(), box(qPrintable(fokus))->text());
+    QCOMPARE(fenster->focusWidget(), box(fokus));
+    QCOMPARE(box(fokus)->selectedText(), box(fokus)->text());
 }
 
 void tst_Treffer::binomialRow_data() {

@@ -1,3 +1,4 @@
+#include "hilfen.h"
 #include "vorgaben.h"
 #include "zustand.h"
 
@@ -10,21 +11,8 @@ using namespace vantrosk;
 
 Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
 
-namespace {
-
-Wuerfelsatz vorgabe(std::string_view knopf) {
-    for (const auto &v : kVorgaben)
-        if (knopf == v.knopf)
-            return v.augen;
-    qFatal("no preset %s", knopf.data());
-}
-
-Wuerfelsatz satz(std::array<std::int16_t, 6> w1, std::array<std::int16_t, 6> w2,
-                 std::array<std::int16_t, 6> w3) {
-    return Wuerfelsatz{{w1, w2, w3}};
-}
-
-} // namespace
+using hilfen::satz;
+using hilfen::vorgabe;
 
 class tst_Zustand : public QObject {
     Q_OBJECT

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 namespace {
 
 using steuerelemente::Art;
@@ -38,6 +40,22 @@ void schreibe(QLineEdit *box, const QString &text) {
 void markiere(QLineEdit *box) {
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
+}
+
+// Reads the boxes, in this order, as whole numbers. The first box that holds none is marked
+// and nothing is returned.
+template <std::size_t N>
+std::optional<std::array<std::int16_t, N>> liesGanz(const std::array<QLineEdit *, N> &boxen) {
+    std::array<std::int16_t, N> werte{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto wert = zahltext::alsInt16(boxen[i]->text());
+        if (!wert) {
+            markiere(boxen[i]);
+            return std::nullopt;
+        }
+        werte[i] = *wert;
+    }
+    return werte;
 }
 
 QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
@@ -207,19 +225,19 @@ void Hauptfenster::zeigeFlaeche(int wuerfel, int seite, std::int16_t wert) {
 }
 
 void Hauptfenster::Paarvergleich() {
-    // All eighteen faces are read before anything is written: a half-read set would mix two sets.
+    // All eighteen faces are read before anything is written: a half-read set would mix two
+    // sets. The order is face by face, each for die 1, 2, 3.
+    std::array<QLineEdit *, 18> boxen;
+    for (int f = 1; f <= 6; ++f)
+        for (int d = 1; d <= 3; ++d)
+            boxen[(f - 1) * 3 + d - 1] = m_flaeche[d - 1][f - 1];
+    const auto werte = liesGanz(boxen);
+    if (!werte)
+        return;
     vantrosk::Wuerfelsatz augen;
-    for (int f = 1; f <= 6; ++f) {
-        for (int d = 1; d <= 3; ++d) {
-            QLineEdit *box = m_flaeche[d - 1][f - 1];
-            const auto wert = zahltext::alsInt16(box->text());
-            if (!wert) {
-                markiere(box);
-                return;
-            }
-            augen(d, f) = *wert;
-        }
-    }
+    for (int f = 1; f <= 6; ++f)
+        for (int d = 1; d <= 3; ++d)
+            augen(d, f) = (*werte)[(f - 1) * 3 + d - 1];
 
     vantrosk::Paarvergleich(augen, m_zustand);
     const vantrosk::Zustand &z = m_zustand;
@@ -322,22 +340,20 @@ void Hauptfenster::berechnen() {
 void Hauptfenster::Wahrsch_Mindest() {
     QLineEdit *anzahl = element<QLineEdit>(QStringLiteral("txt_Wurf_anz"));
     QLineEdit *treffer = element<QLineEdit>(QStringLiteral("txt_Wurf_Treffer"));
-    const auto n = zahltext::alsInt16(anzahl->text());
-    if (!n)
-        return markiere(anzahl);
-    const auto k = zahltext::alsInt16(treffer->text());
-    if (!k)
-        return markiere(treffer);
+    const auto nk = liesGanz(std::array{anzahl, treffer});
+    if (!nk)
+        return;
+    const auto [n, k] = *nk;
     // k > n comes first, whatever the signs; a negative k below it would give no probability.
-    if (*k <= *n && *k < 0)
+    if (k <= n && k < 0)
         return markiere(treffer);
 
-    m_zustand.Wurfzahl = *n;
+    m_zustand.Wurfzahl = n;
     const QString nText = anzahl->text(), kText = treffer->text();
     element<QLabel>(QStringLiteral("lbl_W_x_wurf"))
         ->setText(QStringLiteral("Wahrscheinlichkeit für mindestens ") + kText +
                   QStringLiteral(" Treffer bei ") + nText + QStringLiteral(" Würfen:"));
-    if (*k > *n) {
+    if (k > n) {
         // A hint that is running starts again with the new n.
         m_hinweisN = nText;
         m_hinweisSchritt = 0;
@@ -345,7 +361,7 @@ void Hauptfenster::Wahrsch_Mindest() {
         m_hinweis.start();
         return;
     }
-    m_zustand.Ergebnis = vantrosk::Wahrsch_Mindest(m_zustand.p_mittel, *n, *k);
+    m_zustand.Ergebnis = vantrosk::Wahrsch_Mindest(m_zustand.p_mittel, n, k);
     schreibe(element<QLineEdit>(QStringLiteral("txt_WX")), zahltext::einfach(m_zustand.Ergebnis));
 }
 
@@ -370,24 +386,22 @@ void Hauptfenster::Binom_Verteilung() {
     }
     QLineEdit *anzahl = element<QLineEdit>(QStringLiteral("txt_Wurf_anz"));
     QLineEdit *kBox = element<QLineEdit>(QStringLiteral("txt_k"));
-    const auto n = zahltext::alsInt16(anzahl->text());
-    if (!n)
-        return markiere(anzahl);
-    const auto k = zahltext::alsInt16(kBox->text());
-    if (!k)
-        return markiere(kBox);
+    const auto nk = liesGanz(std::array{anzahl, kBox});
+    if (!nk)
+        return;
+    const auto [n, k] = *nk;
 
-    m_zustand.Wurfzahl = *n;
+    m_zustand.Wurfzahl = n;
     schreibe(element<QLineEdit>(QStringLiteral("txt_anz")), anzahl->text());
     QLineEdit *term = element<QLineEdit>(QStringLiteral("txt_n_ueber_k"));
     QLineEdit *verteilung = element<QLineEdit>(QStringLiteral("txt_F_Ausgabe"));
-    if (*k > *n || *k < 0) {
+    if (k > n || k < 0) {
         for (QLineEdit *box :
              {kBox, element<QLineEdit>(QStringLiteral("txt_WX")), term, verteilung})
             schreibe(box, QString());
         return;
     }
-    const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, *n, *k);
+    const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, n, k);
     m_zustand.Ergebnis = e.F;
     schreibe(term, zahltext::doppelt(e.P));
     schreibe(verteilung, zahltext::einfach(e.F));
