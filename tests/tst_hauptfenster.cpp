@@ -349,6 +349,12 @@ void tst_Hauptfenster::optionButtonsAndHaltSetTheirFields() {
     QVERIFY(!el<QRadioButton>("opt_bis_6")->isChecked());
     klick("opt_bis_6");
     QCOMPARE(int(fenster->zustand().Augen_max), 6);
+    // The arrow keys move the choice as well.
+    el<QRadioButton>("opt_bis_6")->setFocus();
+    QTest::keyClick(el<QRadioButton>("opt_bis_6"), Qt::Key_Down);
+    QVERIFY(el<QRadioButton>("opt_bis_9")->isChecked());
+    QCOMPARE(int(fenster->zustand().Augen_max), 9);
+    klick("opt_bis_6");
     klick("cmd_Halt");
     QCOMPARE(fenster->zustand().Abbruch, vantrosk::kWahr);
     // The check boxes run nothing of their own.
