@@ -7,8 +7,8 @@ cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
 # For the tests: a virtual X display and X test input for closing the running program, clang
-# and its runtime for the fuzzer.
-test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev)
+# and its runtime for the fuzzer, clang-format for the check that the sources are formatted.
+test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format)
 
 install_missing() {
     local missing=()
