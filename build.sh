@@ -5,10 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+packages=(g++ make cmake qt6-base-dev fonts-liberation2)
 # For the tests: a virtual X display and X test input for closing the running program, clang
-# and its runtime for the fuzzer, clang-format for the check that the sources are formatted.
-test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format)
+# and its runtime for the fuzzer, clang-format for the check that the sources are formatted, and
+# a second font for the run that takes the window's own font away.
+test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core)
 
 install_missing() {
     local missing=()

@@ -49,6 +49,8 @@ private slots:
     void optionButtonsAndHaltSetTheirFields();
     void tabFillsTheFaceGridThenMovesOn();
     void boxesHaveAccessibleNames();
+    void enterDoesWhatAClickDoes_data();
+    void enterDoesWhatAClickDoes();
 };
 
 void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
@@ -416,6 +418,50 @@ void tst_Hauptfenster::boxesHaveAccessibleNames() {
     }
     QCOMPARE(namen.size(), fenster->findChildren<QLineEdit *>().size());
     QVERIFY(!el<QCheckBox>("Check_vorgeb")->accessibleName().isEmpty());
+}
+
+void tst_Hauptfenster::enterDoesWhatAClickDoes_data() {
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("vorgeben");
+    QTest::addColumn<QString>("ergebnisBox");
+    QTest::addColumn<QString>("ergebnis");
+    // clang-format off
+    QTest::newRow("face box: =>")             << "txt_w_2(4)"       << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276";
+    QTest::newRow("face box, keypad: =>")     << "txt_w_3(6)"       << int(Qt::Key_Enter)  << false << "txt_p"         << "0,6094276";
+    QTest::newRow("throws: hit probability")  << "txt_Wurf_anz"     << int(Qt::Key_Return) << false << "txt_WX"        << "1";
+    QTest::newRow("hits: hit probability")    << "txt_Wurf_Treffer" << int(Qt::Key_Enter)  << false << "txt_WX"        << "1";
+    QTest::newRow("k: binomial")              << "txt_k"            << int(Qt::Key_Return) << true  << "txt_F_Ausgabe" << "0,0009765625";
+    QTest::newRow("p: binomial")              << "txt_p_vorgeb"     << int(Qt::Key_Return) << true  << "txt_F_Ausgabe" << "0,0009765625";
+    QTest::newRow("k, unticked: hit probability") << "txt_k"        << int(Qt::Key_Return) << false << "txt_WX"        << "1";
+    QTest::newRow("button =>")                << "cmd_Einlesen"     << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276";
+    QTest::newRow("button berechnen, keypad") << "cmd_berech"       << int(Qt::Key_Enter)  << true  << "txt_F_Ausgabe" << "0,0009765625";
+    QTest::newRow("preset button")            << "cmd_gorv"         << int(Qt::Key_Return) << false << "txt_w_1(1)"    << "2";
+    // clang-format on
+}
+
+void tst_Hauptfenster::enterDoesWhatAClickDoes() {
+    QFETCH(QString, ziel);
+    QFETCH(int, taste);
+    QFETCH(bool, vorgeben);
+    QFETCH(QString, ergebnisBox);
+    QFETCH(QString, ergebnis);
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    klick("cmd_Zolbrecht");
+    // With p = 0,5 and n = 10: F(0) for the binomial row; the hit probability of an evenly
+    // matched mean shows through p_mittel once "=>" has run, 0 before it.
+    klick("cmd_Einlesen");
+    box("txt_Wurf_Treffer")->setText(QStringLiteral("0"));
+    box("txt_p_vorgeb")->setText(QStringLiteral("0,5"));
+    el<QCheckBox>("Check_vorgeb")->setChecked(vorgeben);
+    el(ergebnisBox)->setText(QStringLiteral("vorher"));
+    QWidget *w = el<QWidget>(ziel);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key(taste),
+                    taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(text(ergebnisBox), ergebnis);
+    QCOMPARE(QApplication::focusWidget(), w);
 }
 
 QTEST_MAIN(tst_Hauptfenster)

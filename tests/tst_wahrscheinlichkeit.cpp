@@ -110,6 +110,8 @@ void tst_Wahrscheinlichkeit::binomVerteilung_data() {
     QTest::newRow("largest n, k 0") << 0.5f << 32767 << 0 << 0.0 << 0.0f;
     QTest::newRow("largest n, every hit") << 0.5f << 32767 << 32767 << 0.0 << 1.0f;
     QTest::newRow("tiny p, every hit") << 0.001f << 32767 << 32767 << 0.0 << 1.0f;
+    // The single-precision sum of the 21 terms rounds to 1.000001: F is capped at 1.
+    QTest::newRow("sum rounds above 1") << 0.16f << 20 << 20 << 1.2089252791827887e-16 << 1.0f;
 }
 
 void tst_Wahrscheinlichkeit::binomVerteilung() {

@@ -2,6 +2,7 @@
 
 #include "emblem.h"
 #include "optimieren.h"
+#include "passform.h"
 #include "steuerelemente.h"
 #include "vorgaben.h"
 #include "wahrscheinlichkeit.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,8 +34,7 @@ int px(int twips) {
 void schreibe(QLineEdit *box, const QString &text) {
     if (box->text() == text)
         return;
-    box->setText(text);
-    box->setCursorPosition(0);
+    passform::fuelle(box, text);
 }
 
 // Where a box holds no usable number: the user sees which one.
@@ -105,14 +106,56 @@ void gestalte(QWidget *w, const Zeile &z) {
                              : z.art == Art::Knopf ? QPalette::Button
                                                    : QPalette::Window,
                              farbe);
-            if (!eingabe && z.art != Art::Knopf)
+            if (!eingabe && z.art != Art::Knopf) {
+                // Buttons of every kind fill with the Button role; a check box's own colour is
+                // its background's.
+                w->setBackgroundRole(QPalette::Window);
                 w->setAutoFillBackground(true);
+            }
         }
         if (z.vorne)
             palette.setColor(eingabe ? QPalette::Text : QPalette::WindowText,
                              QColor::fromRgb(z.vorne));
         w->setPalette(palette);
     }
+    passform::merke(w);
+}
+
+// The light palette the window was drawn for, whatever the desktop's theme.
+QPalette hellePalette() {
+    const QColor fenster(239, 239, 239);
+    QPalette p(fenster, fenster);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0, 0, 255));
+    p.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    for (const auto rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, QColor(190, 190, 190));
+    return p;
+}
+
+// A check box drawn no wider than its box (Check_vorgeb) has no room for its caption.
+bool ohneBeschriftung(const Zeile &z) {
+    return z.art == Art::Check && z.breite <= 255;
+}
+
+// Initial texts are fitted like every later one.
+void einpassen(QWidget *w, const Zeile &z) {
+    if (!z.text || ohneBeschriftung(z))
+        return;
+    const QString text = QString::fromUtf8(z.text);
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        passform::fuelle(box, text);
+    else
+        passform::beschrifte(w, text);
 }
 
 } // namespace
@@ -138,16 +181,21 @@ void Hauptfenster::aufbauen() {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(steuerelemente::kBreite), px(steuerelemente::kHoehe));
     setWindowIcon(QIcon(QPixmap::fromImage(Emblem_Symbol())));
-    // The layout was drawn for an 8-point sans-serif; the platform's default is larger.
-    QFont schrift = font();
+    // The layout was drawn for a narrow 8-point sans-serif: Liberation Sans has its metrics.
+    // Where it is missing, the platform's sans-serif stands in and the captions are fitted.
+    QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(8.25);
     setFont(schrift);
+    // The colours were chosen for a light window: a dark desktop theme would put light text on
+    // the light green and yellow boxes.
+    setPalette(hellePalette());
 
     QWidget *vorher = nullptr;
     for (const Zeile &z : steuerelemente::tabelle()) {
         QWidget *w = erzeuge(z, this);
         gestalte(w, z);
+        einpassen(w, z);
         if (w->focusPolicy() & Qt::TabFocus) {
             if (vorher)
                 setTabOrder(vorher, w);
@@ -155,8 +203,8 @@ void Hauptfenster::aufbauen() {
         }
     }
     for (const auto &v : vantrosk::kVorgaben)
-        element<QPushButton>(QString::fromLatin1(v.knopf))
-            ->setText(QString::fromUtf8(v.beschriftung));
+        passform::beschrifte(element<QPushButton>(QString::fromLatin1(v.knopf)),
+                             QString::fromUtf8(v.beschriftung));
 
     for (int d = 1; d <= 3; ++d) {
         for (int f = 1; f <= 6; ++f)
@@ -175,6 +223,19 @@ void Hauptfenster::aufbauen() {
 }
 
 void Hauptfenster::verbinden() {
+    // Enter does what a click does: on a focused button, in a face box ("=>") and in the boxes
+    // that "berechnen" reads.
+    for (QPushButton *knopf : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        knopf->installEventFilter(this);
+    auto *einlesen = element<QPushButton>(QStringLiteral("cmd_Einlesen"));
+    for (const auto &reihe : m_flaeche)
+        for (QLineEdit *box : reihe)
+            connect(box, &QLineEdit::returnPressed, einlesen, &QPushButton::click);
+    auto *berech = element<QPushButton>(QStringLiteral("cmd_berech"));
+    for (const char *name : {"txt_Wurf_anz", "txt_Wurf_Treffer", "txt_k", "txt_p_vorgeb"})
+        connect(element<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::returnPressed, berech,
+                &QPushButton::click);
+
     connect(element<QPushButton>(QStringLiteral("cmd_Einlesen")), &QPushButton::clicked, this,
             &Hauptfenster::Paarvergleich);
     for (const auto &v : vantrosk::kVorgaben)
@@ -205,6 +266,18 @@ void Hauptfenster::laden() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     m_zufall = vantrosk::Zufall(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
+}
+
+bool Hauptfenster::eventFilter(QObject *ziel, QEvent *ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+            !taste->isAutoRepeat()) {
+            static_cast<QPushButton *>(ziel)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(ziel, ereignis);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent *event) {
@@ -271,7 +344,7 @@ void Hauptfenster::vorgabeLaden(const vantrosk::Vorgabe &vorgabe) {
     for (int d = 1; d <= 3; ++d)
         for (int f = 1; f <= 6; ++f)
             zeigeFlaeche(d, f, m_zustand.Augen(d, f));
-    m_wuerfelTyp->setText(QString::fromUtf8(vorgabe.typ));
+    passform::beschrifte(m_wuerfelTyp, QString::fromUtf8(vorgabe.typ));
 }
 
 // The search runs in slices from the event loop, so that every click is handled at once and
@@ -350,14 +423,14 @@ void Hauptfenster::Wahrsch_Mindest() {
 
     m_zustand.Wurfzahl = n;
     const QString nText = anzahl->text(), kText = treffer->text();
-    element<QLabel>(QStringLiteral("lbl_W_x_wurf"))
-        ->setText(QStringLiteral("Wahrscheinlichkeit für mindestens ") + kText +
-                  QStringLiteral(" Treffer bei ") + nText + QStringLiteral(" Würfen:"));
+    passform::beschrifte(element<QLabel>(QStringLiteral("lbl_W_x_wurf")),
+                         QStringLiteral("Wahrscheinlichkeit für mindestens ") + kText +
+                             QStringLiteral(" Treffer bei ") + nText + QStringLiteral(" Würfen:"));
     if (k > n) {
         // A hint that is running starts again with the new n.
         m_hinweisN = nText;
         m_hinweisSchritt = 0;
-        m_lblTreffer->setText(QStringLiteral(">") + m_hinweisN);
+        passform::beschrifte(m_lblTreffer, QStringLiteral(">") + m_hinweisN);
         m_hinweis.start();
         return;
     }
@@ -368,11 +441,12 @@ void Hauptfenster::Wahrsch_Mindest() {
 void Hauptfenster::hinweisSchritt() {
     ++m_hinweisSchritt;
     if (m_hinweisSchritt < 20) {
-        m_lblTreffer->setText(m_hinweisSchritt % 2 ? QString() : QStringLiteral(">") + m_hinweisN);
+        passform::beschrifte(m_lblTreffer,
+                             m_hinweisSchritt % 2 ? QString() : QStringLiteral(">") + m_hinweisN);
         return;
     }
     m_hinweis.stop();
-    m_lblTreffer->setText(QStringLiteral("Wieviel Treffer?"));
+    passform::beschrifte(m_lblTreffer, QStringLiteral("Wieviel Treffer?"));
     schreibe(element<QLineEdit>(QStringLiteral("txt_Wurf_Treffer")), QStringLiteral("1"));
 }
 

@@ -1,0 +1,285 @@
+#include "fensterprobe.h"
+#include "hauptfenster.h"
+#include "passform.h"
+#include "steuerelemente.h"
+#include "vorgaben.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cmath>
+
+// Every caption and every value the program writes is drawn whole: checked on the pixels, by
+// drawing each control again much wider with the same font and comparing the text's ink.
+// Run on the window's font, once without it (VANTROSK_OHNE_SCHRIFT=1, fontconfig rejecting it)
+// and at the scale factors the tests set.
+class tst_Lesbarkeit : public QObject, private Fensterprobe {
+    Q_OBJECT
+
+    bool m_ohneSchrift = false;
+
+    static QString textVon(QWidget *w) { return w->property("text").toString(); }
+
+    // The text's own pixels: the control drawn with its text, cut to where it differs from the
+    // same control drawn without.
+    static QImage tinte(QWidget *w) {
+        auto *box = qobject_cast<QLineEdit *>(w);
+        const QString text = textVon(w);
+        const int cursor = box ? box->cursorPosition() : 0;
+        const QImage mit = w->grab().toImage();
+        w->setProperty("text", QString());
+        const QImage ohne = w->grab().toImage();
+        w->setProperty("text", text);
+        if (box)
+            box->setCursorPosition(cursor);
+        QRect rahmen;
+        for (int y = 0; y < mit.height(); ++y)
+            for (int x = 0; x < mit.width(); ++x)
+                if (mit.pixel(x, y) != ohne.pixel(x, y))
+                    rahmen |= QRect(x, y, 1, 1);
+        return mit.copy(rahmen);
+    }
+
+    // The text as drawn in the control, and as drawn with room to spare; the width grows by a
+    // multiple of four so that centred text moves by whole device pixels at every scale.
+    static bool ganzGezeigt(QWidget *w) {
+        const QImage schmal = tinte(w);
+        const QRect rahmen = w->geometry();
+        w->resize(rahmen.width() + 400, rahmen.height());
+        const QImage breit = tinte(w);
+        w->setGeometry(rahmen);
+        return !schmal.isNull() && schmal == breit;
+    }
+
+    // Whole as written; or, only without the window's font, elided and whole in the tool tip.
+    void pruefe(QWidget *w, const QString &erwartet, bool darfKuerzen) {
+        const QString name = w->objectName();
+        const QString gezeigt = textVon(w);
+        QVERIFY2(ganzGezeigt(w), qPrintable(name + ": " + gezeigt + " cut at " +
+                                            QString::number(w->font().pointSizeF()) + " pt"));
+        QVERIFY2(w->font().pointSizeF() >= passform::kUntergrenze - 1e-9, qPrintable(name));
+        if (gezeigt == erwartet)
+            return;
+        QVERIFY2(darfKuerzen && m_ohneSchrift, qPrintable(name + ": " + gezeigt));
+        QVERIFY2(gezeigt.endsWith(QChar(0x2026)), qPrintable(name + ": " + gezeigt));
+        QVERIFY2(w->toolTip().endsWith(erwartet), qPrintable(name + ": " + w->toolTip()));
+        QCOMPARE(w->font().pointSizeF(), passform::kUntergrenze);
+    }
+    void pruefeBeschriftung(const char *name, const QString &erwartet) {
+        pruefe(el<QWidget>(QLatin1String(name)), erwartet, true);
+    }
+
+private slots:
+    void initTestCase();
+    void init() { QVERIFY(oeffnen()); }
+    void cleanup() { fenster.reset(); }
+
+    void everyInitialTextIsWhole();
+    void presetNamesAreWhole_data();
+    void presetNamesAreWhole();
+    void headingAndHintAreWhole_data();
+    void headingAndHintAreWhole();
+    void writtenValuesAreWhole_data();
+    void writtenValuesAreWhole();
+    void shrinksOnlyWhereNeeded();
+    void sumCheckShowsItsGrey();
+    void darkDesktopPaletteKeepsTextReadable();
+};
+
+void tst_Lesbarkeit::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_ohneSchrift = qEnvironmentVariableIntValue("VANTROSK_OHNE_SCHRIFT") == 1;
+    QVERIFY(oeffnen());
+    // The run without the font must really draw with another one.
+    const QString familie = QFontInfo(fenster->font()).family();
+    QCOMPARE(familie == QLatin1String("Liberation Sans"), !m_ohneSchrift);
+    fenster.reset();
+}
+
+void tst_Lesbarkeit::everyInitialTextIsWhole() {
+    for (const auto &z : steuerelemente::tabelle()) {
+        QWidget *w = el<QWidget>(QLatin1String(z.name));
+        const QString text = QString::fromUtf8(z.text ? z.text : "");
+        if (text.isEmpty() || (z.art == steuerelemente::Art::Check && z.breite <= 255))
+            continue;
+        pruefe(w, text, z.art != steuerelemente::Art::Text);
+    }
+    for (const auto &v : vantrosk::kVorgaben)
+        pruefeBeschriftung(v.knopf, QString::fromUtf8(v.beschriftung));
+}
+
+void tst_Lesbarkeit::presetNamesAreWhole_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("typ");
+    for (const auto &v : vantrosk::kVorgaben)
+        QTest::newRow(v.knopf) << QString::fromLatin1(v.knopf) << QString::fromUtf8(v.typ);
+}
+
+void tst_Lesbarkeit::presetNamesAreWhole() {
+    QFETCH(QString, knopf);
+    QFETCH(QString, typ);
+    klick(knopf);
+    pruefeBeschriftung("lbl_Wuerfel_Typ", typ);
+}
+
+void tst_Lesbarkeit::headingAndHintAreWhole_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("k");
+    QTest::newRow("usual") << "10"
+                           << "1";
+    QTest::newRow("largest n and k") << "32767"
+                                     << "32767";
+    QTest::newRow("widest: negative, k above n") << "-32768"
+                                                 << "-32767";
+    QTest::newRow("five digits, k above n") << "10000"
+                                            << "32767";
+}
+
+void tst_Lesbarkeit::headingAndHintAreWhole() {
+    QFETCH(QString, n);
+    QFETCH(QString, k);
+    box("txt_Wurf_anz")->setText(n);
+    box("txt_Wurf_Treffer")->setText(k);
+    klick("cmd_berech");
+    pruefeBeschriftung("lbl_W_x_wurf", QStringLiteral("Wahrscheinlichkeit für mindestens ") + k +
+                                           QStringLiteral(" Treffer bei ") + n +
+                                           QStringLiteral(" Würfen:"));
+    if (!fenster->hinweisLaeuft()) {
+        pruefe(box("txt_WX"), text("txt_WX"), false);
+        return;
+    }
+    pruefeBeschriftung("lbl_treffer", QStringLiteral(">") + n);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster->hinweisLaeuft(), 5000);
+    pruefeBeschriftung("lbl_treffer", QStringLiteral("Wieviel Treffer?"));
+}
+
+// The widest value each box gets from the program, written the way the program writes it.
+void tst_Lesbarkeit::writtenValuesAreWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wert");
+    // clang-format off
+    QTest::newRow("sum of six -32768")        << "txt_sum(1)"    << "-196608";
+    QTest::newRow("win count")                << "txt_w_3_1"     << "36";
+    QTest::newRow("probability 1/36")         << "txt_p_1_2"     << "0,02777778";
+    QTest::newRow("probability 35/36")        << "txt_p_3_2"     << "0,9722222";
+    QTest::newRow("quotient 35/34")           << "txt_QQ_2"      << "1,029412";
+    QTest::newRow("quotient infinite")        << "txt_QQ_3"      << "∞";
+    QTest::newRow("mean")                     << "txt_p"         << "0,02777778";
+    QTest::newRow("hit probability")          << "txt_WX"        << "1,175494E-38";
+    QTest::newRow("quality, 15 digits")       << "txt_qb"        << "0,609427611033122";
+    QTest::newRow("cycles, 12 digits")        << "txt_Treffer"   << "999999999999";
+    QTest::newRow("improvements, 12 digits")  << "txt_Verbess"   << "999999999999";
+    QTest::newRow("passes, 12 digits")        << "txt_Iterat"    << "999999999999";
+    QTest::newRow("n copied")                 << "txt_anz"       << "-32768";
+    QTest::newRow("binomial term")            << "txt_n_ueber_k" << "1,20892581961463E-16";
+    QTest::newRow("distribution function")    << "txt_F_Ausgabe" << "0,0001234567";
+    QTest::newRow("distribution, exponent")   << "txt_F_Ausgabe" << "1,234567E-05";
+    QTest::newRow("hits reset")               << "txt_Wurf_Treffer" << "1";
+    // clang-format on
+}
+
+void tst_Lesbarkeit::writtenValuesAreWhole() {
+    if (m_ohneSchrift)
+        QSKIP("values are checked on the window's own font");
+    QFETCH(QString, name);
+    QFETCH(QString, wert);
+    passform::fuelle(box(name), wert);
+    pruefe(box(name), wert, false);
+}
+
+// A caption that fits keeps the size it was drawn with; one that does not is lowered only as
+// far as it must.
+void tst_Lesbarkeit::shrinksOnlyWhereNeeded() {
+    if (m_ohneSchrift)
+        QSKIP("sizes are those of the window's own font");
+    QCOMPARE(el<QLabel>("lbl_Qual_Quot")->font().pointSizeF(), 8.25);
+    QCOMPARE(el<QPushButton>("cmd_Einlesen")->font().pointSizeF(), 9.75);
+    QLabel *k = el<QLabel>("lbl_k");
+    QVERIFY(k->font().pointSizeF() < 8.25);
+    QFont groesser = k->font();
+    groesser.setPointSizeF(k->font().pointSizeF() + passform::kSchritt);
+    QVERIFY(QFontMetricsF(groesser).horizontalAdvance(k->text()) > k->width());
+    // A short value gives the box its size back.
+    passform::fuelle(box("txt_qb"), QStringLiteral("0,609427611033122"));
+    QVERIFY(box("txt_qb")->font().pointSizeF() < 8.25);
+    passform::fuelle(box("txt_qb"), QStringLiteral("0,5"));
+    QCOMPARE(box("txt_qb")->font().pointSizeF(), 8.25);
+}
+
+void tst_Lesbarkeit::sumCheckShowsItsGrey() {
+    QCheckBox *summ = el<QCheckBox>("chk_sum");
+    const QImage bild = summ->grab().toImage();
+    const qreal dpr = bild.devicePixelRatio();
+    // Right of the indicator, above and below the caption, and at the far right.
+    for (const QPoint p :
+         {QPoint(summ->width() / 2, 0), QPoint(summ->width() / 2, summ->height() - 1),
+          QPoint(summ->width() - 1, summ->height() / 2)}) {
+        const QPoint geraet(int(p.x() * dpr), int(p.y() * dpr));
+        QCOMPARE(QColor(bild.pixel(geraet)), QColor(192, 192, 192));
+    }
+}
+
+namespace {
+double leuchtdichte(QColor c) {
+    const auto kanal = [](double v) {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+}
+double kontrast(QColor a, QColor b) {
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// A desktop with a dark palette: the window keeps the light one it was drawn for.
+void tst_Lesbarkeit::darkDesktopPaletteKeepsTextReadable() {
+    fenster.reset();
+    const QPalette vorher = QApplication::palette();
+    QPalette dunkel(QColor(53, 53, 53), QColor(53, 53, 53));
+    dunkel.setColor(QPalette::Base, QColor(35, 35, 35));
+    dunkel.setColor(QPalette::Text, Qt::white);
+    dunkel.setColor(QPalette::WindowText, Qt::white);
+    dunkel.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dunkel);
+    QVERIFY(oeffnen());
+    QCOMPARE(fenster->palette().color(QPalette::Window), QColor(239, 239, 239));
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    for (const auto &z : steuerelemente::tabelle()) {
+        // The coloured controls; the red heading on the window's grey is drawn as it stands.
+        if (!z.hinten || z.art == steuerelemente::Art::Check)
+            continue;
+        QWidget *w = el<QWidget>(QLatin1String(z.name));
+        const bool box = z.art == steuerelemente::Art::Text;
+        const QColor hinten =
+            w->palette().color(box                                   ? QPalette::Base
+                               : z.art == steuerelemente::Art::Knopf ? QPalette::Button
+                                                                     : QPalette::Window);
+        const QColor vorne =
+            w->palette().color(box                                   ? QPalette::Text
+                               : z.art == steuerelemente::Art::Knopf ? QPalette::ButtonText
+                                                                     : QPalette::WindowText);
+        QVERIFY2(kontrast(hinten, vorne) >= 4.5, qPrintable(QLatin1String(z.name)));
+    }
+    // And on the pixels: the darkest ink in a light green box is dark.
+    const QImage bild = box("txt_w_1_2")->grab().toImage();
+    int dunkelster = 255;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            dunkelster = std::min(dunkelster, qGray(bild.pixel(x, y)));
+    QVERIFY2(dunkelster < 80, qPrintable(QString::number(dunkelster)));
+    fenster.reset();
+    QApplication::setPalette(vorher);
+}
+
+QTEST_MAIN(tst_Lesbarkeit)
+#include "tst_lesbarkeit.moc"

@@ -1,0 +1,127 @@
+#include "passform.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace passform {
+
+namespace {
+
+const char *const kGrundschrift = "vantrosk_grundschrift";
+const char *const kGrundtipp = "vantrosk_grundtipp";
+
+// QLineEdit keeps this much room on each side of its text inside the frame.
+constexpr int kBoxRand = 2;
+
+QFont grundschrift(const QWidget *w) {
+    const QVariant v = w->property(kGrundschrift);
+    return v.isValid() ? v.value<QFont>() : w->font();
+}
+
+// Width the text needs as the control draws it: a box adds one pixel for its cursor.
+double bedarf(const QWidget *w, const QFont &schrift, const QString &text) {
+    const double breite = QFontMetricsF(schrift).horizontalAdvance(text);
+    if (qobject_cast<const QLineEdit *>(w))
+        return std::round(breite) + 1;
+    return std::ceil(breite);
+}
+
+// The largest size from the built one down to the floor at which the text fits; the floor
+// when none does.
+QFont passend(const QWidget *w, const QString &text, bool *passt) {
+    QFont schrift = grundschrift(w);
+    const int breite = platz(w);
+    const double start = schrift.pointSizeF();
+    for (double punkte = start; punkte >= kUntergrenze - 1e-9; punkte -= kSchritt) {
+        schrift.setPointSizeF(punkte);
+        if (bedarf(w, schrift, text) <= breite) {
+            *passt = true;
+            return schrift;
+        }
+    }
+    *passt = false;
+    schrift.setPointSizeF(std::min(start, kUntergrenze));
+    return schrift;
+}
+
+void setzeSchrift(QWidget *w, const QFont &schrift) {
+    if (w->font() != schrift || w->font().pointSizeF() != schrift.pointSizeF())
+        w->setFont(schrift);
+}
+
+} // namespace
+
+void merke(QWidget *w) {
+    w->setProperty(kGrundschrift, w->font());
+    w->setProperty(kGrundtipp, w->toolTip());
+}
+
+int platz(const QWidget *w) {
+    QStyle *stil = w->style();
+    if (const auto *box = qobject_cast<const QLineEdit *>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(box);
+        opt.rect = box->contentsRect();
+        opt.lineWidth =
+            box->hasFrame() ? stil->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QRect r = stil->subElementRect(QStyle::SE_LineEditContents, &opt, box)
+                            .marginsRemoved(box->textMargins());
+        return r.width() - 2 * kBoxRand;
+    }
+    if (const auto *knopf = qobject_cast<const QAbstractButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(knopf);
+        opt.text = knopf->text();
+        QStyle::SubElement element = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox *>(w))
+            element = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton *>(w))
+            element = QStyle::SE_RadioButtonContents;
+        else if (const auto *push = qobject_cast<const QPushButton *>(w);
+                 push && (push->autoDefault() || push->isDefault()))
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        return stil->subElementRect(element, &opt, knopf).width();
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->contentsRect().width() - 2 * label->margin();
+    return w->width();
+}
+
+void beschrifte(QWidget *w, const QString &text) {
+    bool passt = false;
+    const QFont schrift = passend(w, text, &passt);
+    setzeSchrift(w, schrift);
+    QString gezeigt = text;
+    QString tipp = w->property(kGrundtipp).toString();
+    if (!passt) {
+        gezeigt = QFontMetricsF(schrift).elidedText(text, Qt::ElideRight, platz(w));
+        tipp = tipp.isEmpty() ? text : tipp + QLatin1Char('\n') + text;
+    }
+    if (w->toolTip() != tipp)
+        w->setToolTip(tipp);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(gezeigt);
+    else if (auto *knopf = qobject_cast<QAbstractButton *>(w))
+        knopf->setText(gezeigt);
+}
+
+void fuelle(QLineEdit *box, const QString &text) {
+    bool passt = false;
+    setzeSchrift(box, passend(box, text, &passt));
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+} // namespace passform

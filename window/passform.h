@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// Texts that fit their controls. The layout keeps its places and sizes; where a text is wider
+// than its control, the control's font is lowered in small steps down to a readable floor.
+namespace passform {
+
+inline constexpr double kUntergrenze = 7.0; // points: the smallest size still easy to read
+inline constexpr double kSchritt = 0.25;    // points: the least step a font is lowered by
+
+// Remembers the font and tool tip the control was built with: every later fit starts there.
+void merke(QWidget *w);
+
+// Sets the caption of a label, push button, option button or check box. Below the floor the
+// caption is elided with "…" and its whole text follows the control's own tool tip.
+void beschrifte(QWidget *w, const QString &text);
+
+// Sets a box's text, fitted the same way, and shows its start. A box never changes the text it
+// holds: what cannot fit even at the floor is cut at the right, as a long typed text is.
+void fuelle(QLineEdit *box, const QString &text);
+
+// The width in logical pixels that the control's style leaves for its text.
+int platz(const QWidget *w);
+
+} // namespace passform
