@@ -40,13 +40,13 @@ void warte(int ms) {
 
 double kernJeSekunde(int augenMax, bool summ, double sekunden) {
     vantrosk::Zustand z;
-    vantrosk::Paarvergleich(vantrosk::kVorgaben[0].augen, z);
+    vantrosk::Paarvergleich(vantrosk::Augen_von(vantrosk::Vorgabe::normal), z);
     z.Augen_max = static_cast<std::uint8_t>(augenMax);
     vantrosk::Zufall zufall(12345);
     vantrosk::Optimieren o(z, zufall);
     const auto start = std::chrono::steady_clock::now();
     o.advance(
-        z, summ,
+        z, vantrosk::Optionen{z.Augen_max, summ},
         vantrosk::Grenze{INT64_MAX,
                          start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                      std::chrono::duration<double>(sekunden))});

@@ -22,7 +22,7 @@ double sekunden(Uhr::time_point seit) {
 
 Zustand standard(int augenMax) {
     Zustand z;
-    Paarvergleich(kVorgaben[0].augen, z);
+    Paarvergleich(Augen_von(Vorgabe::normal), z);
     z.Augen_max = static_cast<std::uint8_t>(augenMax);
     return z;
 }
@@ -62,7 +62,7 @@ void suche(int augenMax, bool summ) {
         Zufall zufall(12345);
         Optimieren o(z, zufall);
         const auto t = Uhr::now();
-        o.advance(z, summ, Grenze{INT64_MAX, fuer(1.0)});
+        o.advance(z, Optionen{z.Augen_max, summ}, Grenze{INT64_MAX, fuer(1.0)});
         const double s = sekunden(t);
         laeufe = std::max(laeufe, double(o.It() - 1) / s);
         kand = std::max(kand, double(o.kandidaten()) / s);

@@ -12,9 +12,15 @@ Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall) {
     m_qb = z.p_mittel;
 }
 
-void Optimieren::setzeZaehler(std::int64_t it, std::int64_t v) {
+void Optimieren::setzeZaehler(std::int64_t it, std::int64_t v, std::int64_t zyklen) {
     m_it = it;
     m_v = v;
+    m_zyklen = zyklen;
+}
+
+std::array<std::int32_t, 3> Optimieren::Summen() const {
+    return {satzvektor::summe(m_bester.d[0]), satzvektor::summe(m_bester.d[1]),
+            satzvektor::summe(m_bester.d[2])};
 }
 
 void Optimieren::schritteBerechnen(int augenMax) {
@@ -56,11 +62,12 @@ void Optimieren::erzeugen() {
     ++m_kandidaten;
 }
 
-Optimieren::Stand Optimieren::advance(Zustand &z, bool summ, const Grenze &grenze) {
+Optimieren::Stand Optimieren::advance(const Zustand &z, const Optionen &optionen,
+                                      const Grenze &grenze) {
     if (m_beendet)
         return Stand::Beendet;
-    if (z.Augen_max != m_schrittMax)
-        schritteBerechnen(z.Augen_max);
+    if (optionen.Augen_max != m_schrittMax)
+        schritteBerechnen(optionen.Augen_max);
 
     const std::int64_t anfang = m_kandidaten;
     const auto erschoepft = [&] {
@@ -95,7 +102,7 @@ Optimieren::Stand Optimieren::advance(Zustand &z, bool summ, const Grenze &grenz
             break;
         }
 
-        if (summ) {
+        if (optionen.summ) {
             bool unterbrochen = false;
             while (!gleich()) {
                 if (erschoepft()) {
@@ -120,10 +127,7 @@ Optimieren::Stand Optimieren::advance(Zustand &z, bool summ, const Grenze &grenz
         }
     }
 
-    z.Zyklus_Zaehler += zyklen;
-    if (m_kandidaten > 0)
-        for (int d = 0; d < 3; ++d)
-            z.Summen[d] = satzvektor::summe(m_kandidat.d[d]);
+    m_zyklen += zyklen;
     if (stand == Stand::Beendet)
         m_beendet = true;
     return stand;

@@ -16,9 +16,15 @@ struct Grenze {
     std::chrono::steady_clock::time_point bis = std::chrono::steady_clock::time_point::max();
 };
 
+// What the window's controls set for the search; read at the start of every slice.
+struct Optionen {
+    std::uint8_t Augen_max = 6; // "max 6" / "max 9": the highest face a raise may produce
+    bool summ = true;           // "Summ": only candidates whose three dice have equal sums
+};
+
 // The random search as an object that can stop and go on: the window runs it in slices from
-// its event loop. advance() reads Augen_max and Abbruch from Zustand and writes Summen and
-// Zyklus_Zaehler there, as the search's passes do; everything else the search keeps itself.
+// its event loop. Of Zustand it reads Augen, p_mittel (at the start) and Abbruch; its progress
+// (best set and sums, counters) it keeps itself, for the window to read through the getters.
 class Optimieren {
 public:
     // The start: Abbruch and Zyklus_Zaehler cleared, Augen copied into the best set and the
@@ -28,8 +34,8 @@ public:
 
     enum class Stand { Laeuft, Beendet };
     // Runs passes until Abbruch is found set at the top of a pass (or while candidates are
-    // retried for equal sums), or the limit is used. summ: the "Summ" box is checked.
-    Stand advance(Zustand &z, bool summ, const Grenze &grenze);
+    // retried for equal sums), or the limit is used.
+    Stand advance(const Zustand &z, const Optionen &optionen, const Grenze &grenze);
 
     double Qb() const { return m_qb; }
     std::int64_t V() const { return m_v; }
@@ -37,11 +43,15 @@ public:
     bool beendet() const { return m_beendet; }
     Wuerfelsatz Bester_Satz() const { return alsSatz(m_bester); }
     Wuerfelsatz Kandidat() const { return alsSatz(m_kandidat); }
+    // The best set's face sums, as the sum boxes show them.
+    std::array<std::int32_t, 3> Summen() const;
+    // Cyclic sets rated since the start.
+    std::int64_t Zyklen() const { return m_zyklen; }
     // Candidates generated so far, retries for equal sums included.
     std::int64_t kandidaten() const { return m_kandidaten; }
 
     // Counters may start anywhere, so that their behaviour past any limit can be tested.
-    void setzeZaehler(std::int64_t it, std::int64_t v);
+    void setzeZaehler(std::int64_t it, std::int64_t v, std::int64_t zyklen);
 
 private:
     static Wuerfelsatz alsSatz(const satzvektor::Satz &s) { return satzvektor::speichern(s); }
@@ -64,6 +74,7 @@ private:
     std::int64_t m_v = 0;
     std::int64_t m_it = 1;
     std::int64_t m_kandidaten = 0;
+    std::int64_t m_zyklen = 0;
     bool m_pruefen = false; // a candidate is made and waits for the equal-sum test
     bool m_beendet = false;
 };

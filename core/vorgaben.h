@@ -6,18 +6,17 @@
 
 namespace vantrosk {
 
-// A preset dice set: the button that loads it, its caption, the faces and the name shown
-// above the face grid. Texts are UTF-8.
-struct Vorgabe {
-    const char *knopf;
-    const char *beschriftung;
-    Wuerfelsatz augen;
-    const char *typ;
-};
+// The seven preset dice sets. What the window shows for them (buttons, captions, the name
+// above the face grid) is the window's; the core knows the faces.
+enum class Vorgabe { normal, Zolbrecht, tolvar, gorv, opt_1_5, opt_2_6, top };
 
-extern const std::array<Vorgabe, 7> kVorgaben;
+inline constexpr std::array kAlleVorgaben{Vorgabe::normal, Vorgabe::Zolbrecht, Vorgabe::tolvar,
+                                          Vorgabe::gorv,   Vorgabe::opt_1_5,   Vorgabe::opt_2_6,
+                                          Vorgabe::top};
+
+const Wuerfelsatz &Augen_von(Vorgabe vorgabe);
 
 // Makes the preset the current set; the derived fields keep the values of the last comparison.
-void VorgabeLaden(const Vorgabe &vorgabe, Zustand &z);
+void VorgabeLaden(Vorgabe vorgabe, Zustand &z);
 
 } // namespace vantrosk

@@ -3,6 +3,7 @@
 // What the window tests share: the real window, opened headless, and its controls by name.
 
 #include "hauptfenster.h"
+#include "steuerelemente.h"
 #include "zahltext.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,16 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
+
+// The rows of the preset buttons: the button, its caption, its set and the name it shows.
+inline std::vector<steuerelemente::Zeile> vorgabeZeilen() {
+    std::vector<steuerelemente::Zeile> zeilen;
+    for (const auto &z : steuerelemente::tabelle())
+        if (z.vorgabe)
+            zeilen.push_back(z);
+    return zeilen;
+}
 
 class Fensterprobe {
 protected:

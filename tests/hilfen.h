@@ -1,22 +1,14 @@
 #pragma once
 
-// Small helpers that the core tests share: dice sets by preset button or by their faces.
+// Small helpers that the core tests share: dice sets by their faces.
 
-#include "vorgaben.h"
 #include "zustand.h"
 
 #include <QtGlobal>
 
-#include <string_view>
+#include <array>
 
 namespace hilfen {
-
-inline vantrosk::Wuerfelsatz vorgabe(std::string_view knopf) {
-    for (const auto &v : vantrosk::kVorgaben)
-        if (knopf == v.knopf)
-            return v.augen;
-    qFatal("no preset %s", knopf.data());
-}
 
 inline vantrosk::Wuerfelsatz satz(std::array<std::int16_t, 6> w1, std::array<std::int16_t, 6> w2,
                                   std::array<std::int16_t, 6> w3) {

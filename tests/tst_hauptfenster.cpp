@@ -94,9 +94,7 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
                     z.hinten);
         }
     }
-    for (const auto &v : vantrosk::kVorgaben)
-        QCOMPARE(el<QPushButton>(QString::fromLatin1(v.knopf))->text(),
-                 QString::fromUtf8(v.beschriftung));
+    QCOMPARE(vorgabeZeilen().size(), vantrosk::kAlleVorgaben.size());
 }
 
 // A second reading of the drawing, in logical pixels, for controls whose rows are easy to get
@@ -243,9 +241,9 @@ void tst_Hauptfenster::presetThenCompare() {
     klick(qPrintable(knopf));
     QCOMPARE(el<QLabel>("lbl_Wuerfel_Typ")->text(), typ);
     const vantrosk::Wuerfelsatz *augen = nullptr;
-    for (const auto &v : vantrosk::kVorgaben)
-        if (knopf == QLatin1String(v.knopf))
-            augen = &v.augen;
+    for (const auto &z : vorgabeZeilen())
+        if (knopf == QLatin1String(z.name))
+            augen = &vantrosk::Augen_von(*z.vorgabe);
     QVERIFY(augen);
     QCOMPARE(fenster->zustand().Augen, *augen);
     for (int d = 1; d <= 3; ++d)
@@ -288,7 +286,7 @@ void tst_Hauptfenster::badFaceTextChangesNothing() {
     flaeche(3, 6)->setText(box == QLatin1String("txt_w_3(6)") ? text : QStringLiteral("x"));
     klick("cmd_Einlesen");
 
-    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[3].augen);
+    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::gorv));
     QCOMPARE(fenster->zustand().Summen, vorher.Summen);
     QCOMPARE(fenster->zustand().p_mittel, vorher.p_mittel);
     QCOMPARE(ergebnisse(), boxenVorher);

@@ -111,15 +111,13 @@ void tst_Lesbarkeit::everyInitialTextIsWhole() {
             continue;
         pruefe(w, text, z.art != steuerelemente::Art::Text);
     }
-    for (const auto &v : vantrosk::kVorgaben)
-        pruefeBeschriftung(v.knopf, QString::fromUtf8(v.beschriftung));
 }
 
 void tst_Lesbarkeit::presetNamesAreWhole_data() {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("typ");
-    for (const auto &v : vantrosk::kVorgaben)
-        QTest::newRow(v.knopf) << QString::fromLatin1(v.knopf) << QString::fromUtf8(v.typ);
+    for (const auto &z : vorgabeZeilen())
+        QTest::newRow(z.name) << QString::fromLatin1(z.name) << QString::fromUtf8(z.typ);
 }
 
 void tst_Lesbarkeit::presetNamesAreWhole() {

@@ -15,7 +15,6 @@ using namespace vantrosk;
 Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
 
 using hilfen::satz;
-using hilfen::vorgabe;
 
 namespace {
 
@@ -107,12 +106,12 @@ void tst_Optimieren::qual_data() {
     QTest::addColumn<bool>("zyklisch");
 
     const double tolvar = (3.0 * double(17.0f / 33.0f)) / 3;
-    QTest::newRow("standard dice") << vorgabe("cmd_normal") << 0.0 << false;
-    QTest::newRow("Tolvar, direction 1") << vorgabe("cmd_tolvar") << tolvar << true;
-    Wuerfelsatz getauscht = vorgabe("cmd_tolvar");
+    QTest::newRow("standard dice") << Augen_von(Vorgabe::normal) << 0.0 << false;
+    QTest::newRow("Tolvar, direction 1") << Augen_von(Vorgabe::tolvar) << tolvar << true;
+    Wuerfelsatz getauscht = Augen_von(Vorgabe::tolvar);
     std::swap(getauscht.werte[1], getauscht.werte[2]);
     QTest::newRow("Tolvar with dice 2 and 3 exchanged, direction 2") << getauscht << tolvar << true;
-    QTest::newRow("Zolbrecht") << vorgabe("cmd_Zolbrecht") << 0.6094276110331217 << true;
+    QTest::newRow("Zolbrecht") << Augen_von(Vorgabe::Zolbrecht) << 0.6094276110331217 << true;
     QTest::newRow("one pair tied 18 to 18")
         << satz({1, 1, 1, 6, 6, 6}, {2, 2, 2, 5, 5, 5}, {0, 0, 0, 0, 0, 0}) << 0.0 << false;
     QTest::newRow("pair tied on every face")
@@ -160,9 +159,9 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
     QTest::addColumn<int>("augenMax");
     QTest::addColumn<bool>("summ");
     QTest::addColumn<int>("durchlaeufe");
-    QTest::newRow("standard, max 6") << vorgabe("cmd_normal") << 6 << false << 200000;
-    QTest::newRow("standard, max 9, Summ") << vorgabe("cmd_normal") << 9 << true << 3000;
-    QTest::newRow("Zolbrecht, max 6, Summ") << vorgabe("cmd_Zolbrecht") << 6 << true << 20000;
+    QTest::newRow("standard, max 6") << Augen_von(Vorgabe::normal) << 6 << false << 200000;
+    QTest::newRow("standard, max 9, Summ") << Augen_von(Vorgabe::normal) << 9 << true << 3000;
+    QTest::newRow("Zolbrecht, max 6, Summ") << Augen_von(Vorgabe::Zolbrecht) << 6 << true << 20000;
     QTest::newRow("faces far outside")
         << satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}) << 9
         << false << 100000;
@@ -183,7 +182,8 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     Zustand z = nachVergleich(start, augenMax);
     Zufall zufall(2024);
     Optimieren o(z, zufall);
-    QCOMPARE(o.advance(z, summ, kandidaten(r.kandidaten)), Optimieren::Stand::Laeuft);
+    QCOMPARE(o.advance(z, Optionen{z.Augen_max, summ}, kandidaten(r.kandidaten)),
+             Optimieren::Stand::Laeuft);
 
     QVERIFY(r.V > 0);
     QCOMPARE(o.It(), r.It);
@@ -192,24 +192,25 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     QVERIFY(o.Qb() == r.Qb);
     QCOMPARE(o.Bester_Satz(), r.Bester_Satz);
     QCOMPARE(o.Kandidat(), r.Kandidat);
-    QCOMPARE(z.Zyklus_Zaehler, zr.Zyklus_Zaehler);
-    QCOMPARE(z.Summen, zr.Summen);
+    QCOMPARE(o.Zyklen(), zr.Zyklus_Zaehler);
+    QCOMPARE(o.Summen(), (std::array{Summe(r.Bester_Satz, 1), Summe(r.Bester_Satz, 2),
+                                     Summe(r.Bester_Satz, 3)}));
 }
 
 void tst_Optimieren::slicingDoesNotChangeResults() {
     for (bool summ : {false, true}) {
-        Zustand ganz = nachVergleich(vorgabe("cmd_normal"), 6);
+        Zustand ganz = nachVergleich(Augen_von(Vorgabe::normal), 6);
         Zufall zufallGanz(77);
         Optimieren a(ganz, zufallGanz);
         const std::int64_t n = 400000;
-        a.advance(ganz, summ, kandidaten(n));
+        a.advance(ganz, Optionen{ganz.Augen_max, summ}, kandidaten(n));
 
-        Zustand stueck = nachVergleich(vorgabe("cmd_normal"), 6);
+        Zustand stueck = nachVergleich(Augen_von(Vorgabe::normal), 6);
         Zufall zufallStueck(77), groessen(3);
         Optimieren b(stueck, zufallStueck);
         while (b.kandidaten() < n) {
             const std::int64_t rest = n - b.kandidaten();
-            b.advance(stueck, summ,
+            b.advance(stueck, Optionen{stueck.Augen_max, summ},
                       kandidaten(std::min<std::int64_t>(rest, groessen.roh() % 100 + 1)));
         }
         QCOMPARE(b.It(), a.It());
@@ -217,31 +218,31 @@ void tst_Optimieren::slicingDoesNotChangeResults() {
         QVERIFY(b.Qb() == a.Qb());
         QCOMPARE(b.Bester_Satz(), a.Bester_Satz());
         QCOMPARE(b.Kandidat(), a.Kandidat());
-        QCOMPARE(stueck.Zyklus_Zaehler, ganz.Zyklus_Zaehler);
-        QCOMPARE(stueck.Summen, ganz.Summen);
+        QCOMPARE(b.Zyklen(), a.Zyklen());
+        QCOMPARE(b.Summen(), a.Summen());
     }
 }
 
 void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {
-    Zustand z = nachVergleich(vorgabe("cmd_normal"), 6);
+    Zustand z = nachVergleich(Augen_von(Vorgabe::normal), 6);
     z.Abbruch = kWahr; // a "Halt" from before the start is cleared by it
     Zufall zufall(1);
     Optimieren o(z, zufall);
     QCOMPARE(z.Abbruch, 0);
     QCOMPARE(o.It(), 1);
-    QCOMPARE(o.advance(z, false, kandidaten(1)), Optimieren::Stand::Laeuft);
+    QCOMPARE(o.advance(z, Optionen{z.Augen_max, false}, kandidaten(1)), Optimieren::Stand::Laeuft);
     QCOMPARE(o.It(), 2); // during and after the first pass
     z.Abbruch = kWahr;
-    QCOMPARE(o.advance(z, false, Grenze{}), Optimieren::Stand::Beendet);
+    QCOMPARE(o.advance(z, Optionen{z.Augen_max, false}, Grenze{}), Optimieren::Stand::Beendet);
     QCOMPARE(o.It(), 3); // completed passes + 2
     QVERIFY(o.beendet());
     QCOMPARE(o.kandidaten(), 1);
-    QCOMPARE(z.Augen, vorgabe("cmd_normal"));
+    QCOMPARE(z.Augen, Augen_von(Vorgabe::normal));
     QVERIFY(z.p_mittel == 0.5f);
 }
 
 void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
-    Zustand z = nachVergleich(vorgabe("cmd_Zolbrecht"), 6);
+    Zustand z = nachVergleich(Augen_von(Vorgabe::Zolbrecht), 6);
     Zufall zufall(8);
     Optimieren o(z, zufall);
     QVERIFY(o.Qb() == double(z.p_mittel));
@@ -249,7 +250,7 @@ void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
     double vorher = o.Qb();
     std::int64_t v = 0;
     for (int i = 0; i < 300000; ++i) {
-        o.advance(z, true, kandidaten(1));
+        o.advance(z, Optionen{z.Augen_max, true}, kandidaten(1));
         if (o.V() != v) {
             QCOMPARE(o.V(), v + 1);
             QVERIFY(o.Qb() > vorher);
@@ -263,7 +264,7 @@ void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
         }
     }
     QVERIFY(v > 0);
-    QCOMPARE(z.Augen, vorgabe("cmd_Zolbrecht"));
+    QCOMPARE(z.Augen, Augen_von(Vorgabe::Zolbrecht));
     QCOMPARE(z.p_mittel, 0.6094276f);
 }
 
@@ -282,7 +283,7 @@ void tst_Optimieren::mutationsKeepTheirBounds() {
     Optimieren o(z, zufall);
     int hoechsteErhoehung = 0;
     for (int i = 0; i < 20000; ++i) {
-        o.advance(z, false, kandidaten(1));
+        o.advance(z, Optionen{z.Augen_max, false}, kandidaten(1));
         const Wuerfelsatz k = o.Kandidat();
         for (int d = 1; d <= 3; ++d) {
             for (int f = 1; f <= 6; ++f) {
@@ -306,26 +307,26 @@ void tst_Optimieren::haltWhileRetryingForEqualSums() {
     Zufall zufall(4);
     Optimieren o(z, zufall);
     const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
-    QCOMPARE(o.advance(z, true, Grenze{INT64_MAX, bis}), Optimieren::Stand::Laeuft);
+    QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, Grenze{INT64_MAX, bis}),
+             Optimieren::Stand::Laeuft);
     QVERIFY(o.kandidaten() > 1000);
     QCOMPARE(o.It(), 2);
     z.Abbruch = kWahr;
-    QCOMPARE(o.advance(z, true, Grenze{}), Optimieren::Stand::Beendet);
+    QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, Grenze{}), Optimieren::Stand::Beendet);
     QCOMPARE(o.It(), 2); // as it stands: no new pass was begun
     QCOMPARE(o.V(), 0);
-    QCOMPARE(z.Zyklus_Zaehler, 0); // the unfinished candidate was not rated
+    QCOMPARE(o.Zyklen(), 0); // the unfinished candidate was not rated
 }
 
 void tst_Optimieren::countersKeepCountingPastOldLimits() {
-    Zustand z = nachVergleich(vorgabe("cmd_normal"), 6);
+    Zustand z = nachVergleich(Augen_von(Vorgabe::normal), 6);
     Zufall zufall(12);
     Optimieren o(z, zufall);
-    o.setzeZaehler(std::int64_t{INT32_MAX} - 5, 32767);
-    z.Zyklus_Zaehler = 32760;
-    o.advance(z, false, kandidaten(100000));
+    o.setzeZaehler(std::int64_t{INT32_MAX} - 5, 32767, 32760);
+    o.advance(z, Optionen{z.Augen_max, false}, kandidaten(100000));
     QCOMPARE(o.It(), std::int64_t{INT32_MAX} - 5 + 100000);
     QVERIFY(o.V() > 32767);
-    QVERIFY(z.Zyklus_Zaehler > 32767);
+    QVERIFY(o.Zyklen() > 32767);
 }
 
 QTEST_APPLESS_MAIN(tst_Optimieren)

@@ -71,7 +71,7 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
     QVERIFY(zahl(text("txt_Treffer")) > 0);
     QCOMPARE(zahl(text("txt_Treffer")), qlonglong(fenster->zustand().Zyklus_Zaehler));
     // The search never touches the current set.
-    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[1].augen);
+    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
     QCOMPARE(text("txt_p"), QStringLiteral("0,6094276"));
 }
 
@@ -137,15 +137,15 @@ void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
     klick("cmd_optwin");
     // Before the first slice: the preset takes effect at once.
     klick("cmd_top");
-    QCOMPARE(gezeigterSatz(), vantrosk::kVorgaben[6].augen);
-    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[6].augen);
+    QCOMPARE(gezeigterSatz(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
+    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::top));
     QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Verbess")) > 0; }, 2000));
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
-    QVERIFY(bester != vantrosk::kVorgaben[6].augen);
+    QVERIFY(bester != vantrosk::Augen_von(vantrosk::Vorgabe::top));
     vantrosk::Zustand probe;
     QCOMPARE(text("txt_qb"), zahltext::doppelt(vantrosk::Qual(bester, probe)));
-    QCOMPARE(fenster->zustand().Augen, vantrosk::kVorgaben[6].augen);
+    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::top));
 }
 
 void tst_Suche::closingEndsTheSearch() {

@@ -12,7 +12,6 @@ using namespace vantrosk;
 Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
 
 using hilfen::satz;
-using hilfen::vorgabe;
 
 class tst_Zustand : public QObject {
     Q_OBJECT
@@ -34,23 +33,24 @@ void tst_Zustand::paarvergleich_data() {
     QTest::addColumn<float>("p_mittel");
 
     QTest::newRow("standard dice")
-        << vorgabe("cmd_normal") << QList{21, 21, 21} << QList{15, 15, 15, 15, 15, 15}
+        << Augen_von(Vorgabe::normal) << QList{21, 21, 21} << QList{15, 15, 15, 15, 15, 15}
         << QList{1.0f, 1.0f, 1.0f} << 0.5f;
-    QTest::newRow("Zolbrecht") << vorgabe("cmd_Zolbrecht") << QList{21, 21, 21}
+    QTest::newRow("Zolbrecht") << Augen_von(Vorgabe::Zolbrecht) << QList{21, 21, 21}
                                << QList{20, 16, 21, 12, 21, 12} << QList{1.25f, 1.75f, 1.75f}
                                << 0.6094276f;
-    QTest::newRow("Top") << vorgabe("cmd_top") << QList{21, 21, 21} << QList{21, 15, 25, 11, 21, 15}
-                         << QList{1.4f, 25.0f / 11.0f, 1.4f} << 0.6203703f;
-    QTest::newRow("Gorv") << vorgabe("cmd_gorv") << QList{30, 30, 30}
+    QTest::newRow("Top") << Augen_von(Vorgabe::top) << QList{21, 21, 21}
+                         << QList{21, 15, 25, 11, 21, 15} << QList{1.4f, 25.0f / 11.0f, 1.4f}
+                         << 0.6203703f;
+    QTest::newRow("Gorv") << Augen_von(Vorgabe::gorv) << QList{30, 30, 30}
                           << QList{20, 16, 20, 16, 20, 16} << QList{1.25f, 1.25f, 1.25f}
                           << 0.5555556f;
-    QTest::newRow("Opt-1-5") << vorgabe("cmd_opt_1_5") << QList{18, 18, 18}
+    QTest::newRow("Opt-1-5") << Augen_von(Vorgabe::opt_1_5) << QList{18, 18, 18}
                              << QList{24, 12, 20, 16, 24, 12} << QList{2.0f, 1.25f, 2.0f}
                              << 0.6296297f;
-    QTest::newRow("Opt-2-6") << vorgabe("cmd_opt_2_6") << QList{24, 24, 24}
+    QTest::newRow("Opt-2-6") << Augen_von(Vorgabe::opt_2_6) << QList{24, 24, 24}
                              << QList{24, 12, 20, 16, 24, 12} << QList{2.0f, 1.25f, 2.0f}
                              << 0.6296297f;
-    QTest::newRow("Tolvar") << vorgabe("cmd_tolvar") << QList{30, 30, 30}
+    QTest::newRow("Tolvar") << Augen_von(Vorgabe::tolvar) << QList{30, 30, 30}
                             << QList{17, 16, 17, 16, 17, 16}
                             << QList{17.0f / 16, 17.0f / 16, 17.0f / 16} << 0.5151515f;
     QTest::newRow("equal faces count for neither die")
@@ -112,10 +112,10 @@ void tst_Zustand::sumsBeyondSixteenBits() {
 
 void tst_Zustand::presetLoadsOnlyTheFaces() {
     Zustand z;
-    Paarvergleich(vorgabe("cmd_Zolbrecht"), z);
+    Paarvergleich(Augen_von(Vorgabe::Zolbrecht), z);
     const Zustand vorher = z;
-    VorgabeLaden(kVorgaben[0], z);
-    QCOMPARE(z.Augen, kVorgaben[0].augen);
+    VorgabeLaden(Vorgabe::normal, z);
+    QCOMPARE(z.Augen, Augen_von(Vorgabe::normal));
     QCOMPARE(z.Summen, vorher.Summen);
     QCOMPARE(z.Siege_1_2, vorher.Siege_1_2);
     QCOMPARE(z.Qual_Quot, vorher.Qual_Quot);

@@ -4,7 +4,6 @@
 #include "optimieren.h"
 #include "passform.h"
 #include "steuerelemente.h"
-#include "vorgaben.h"
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
@@ -17,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -158,6 +159,16 @@ void einpassen(QWidget *w, const Zeile &z) {
         passform::beschrifte(w, text);
 }
 
+// The arrays have one id for all their elements.
+bool istFeld(steuerelemente::Id id) {
+    using steuerelemente::Id;
+    return id == Id::txt_w_1 || id == Id::txt_w_2 || id == Id::txt_w_3 || id == Id::txt_sum;
+}
+
+[[noreturn]] void stirb(const char *name, const char *was) {
+    qFatal("vantrosk: control %s %s", name, was);
+}
+
 } // namespace
 
 Hauptfenster::Hauptfenster(QWidget *parent) : QWidget(parent) {
@@ -168,10 +179,15 @@ Hauptfenster::Hauptfenster(QWidget *parent) : QWidget(parent) {
 
 Hauptfenster::~Hauptfenster() = default;
 
-template <typename T> T *Hauptfenster::element(const QString &name) const {
-    auto *w = findChild<T *>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(w, "Hauptfenster::element", qPrintable(name));
+template <typename T> T *Hauptfenster::el(Id id) const {
+    auto *w = qobject_cast<T *>(m_el[static_cast<std::size_t>(id)]);
+    if (!w)
+        stirb(steuerelemente::name(id), "is not of the kind its handler expects");
     return w;
+}
+
+QLineEdit *Hauptfenster::box(Id id) const {
+    return el<QLineEdit>(id);
 }
 
 void Hauptfenster::aufbauen() {
@@ -196,72 +212,88 @@ void Hauptfenster::aufbauen() {
         QWidget *w = erzeuge(z, this);
         gestalte(w, z);
         einpassen(w, z);
+        ablegen(w, z);
         if (w->focusPolicy() & Qt::TabFocus) {
             if (vorher)
                 setTabOrder(vorher, w);
             vorher = w;
         }
     }
-    for (const auto &v : vantrosk::kVorgaben)
-        passform::beschrifte(element<QPushButton>(QString::fromLatin1(v.knopf)),
-                             QString::fromUtf8(v.beschriftung));
+    // Every id has its control and every array is full, or the program stops here.
+    for (std::size_t i = 0; i < m_el.size(); ++i)
+        if (!istFeld(Id(i)) && !m_el[i])
+            stirb(steuerelemente::name(Id(i)), "is missing");
+    for (int d = 0; d < 3; ++d)
+        for (int f = 0; f < 6; ++f)
+            if (!m_flaeche[d][f])
+                stirb(qPrintable(QStringLiteral("txt_w_%1(%2)").arg(d + 1).arg(f + 1)),
+                      "is missing");
+    for (int d = 0; d < 3; ++d)
+        if (!m_summe[d])
+            stirb(qPrintable(QStringLiteral("txt_sum(%1)").arg(d + 1)), "is missing");
+    el<QRadioButton>(Id::opt_bis_6)->setChecked(true);
+}
 
-    for (int d = 1; d <= 3; ++d) {
-        for (int f = 1; f <= 6; ++f)
-            m_flaeche[d - 1][f - 1] =
-                element<QLineEdit>(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
-        m_summe[d - 1] = element<QLineEdit>(QStringLiteral("txt_sum(%1)").arg(d));
+// Files the control under its id, an array element under its index.
+void Hauptfenster::ablegen(QWidget *w, const Zeile &z) {
+    if (!istFeld(z.id)) {
+        QWidget *&platz = m_el[static_cast<std::size_t>(z.id)];
+        if (platz)
+            stirb(z.name, "appears twice");
+        platz = w;
+        return;
     }
-    m_wuerfelTyp = element<QLabel>(QStringLiteral("lbl_Wuerfel_Typ"));
-    m_chkSum = element<QCheckBox>(QStringLiteral("chk_sum"));
-    m_qb = element<QLineEdit>(QStringLiteral("txt_qb"));
-    m_treffer = element<QLineEdit>(QStringLiteral("txt_Treffer"));
-    m_verbess = element<QLineEdit>(QStringLiteral("txt_Verbess"));
-    m_iterat = element<QLineEdit>(QStringLiteral("txt_Iterat"));
-    m_lblTreffer = element<QLabel>(QStringLiteral("lbl_treffer"));
-    element<QRadioButton>(QStringLiteral("opt_bis_6"))->setChecked(true);
+    const QString name = QString::fromLatin1(z.name);
+    const int index = name.section(QLatin1Char('('), 1).chopped(1).toInt();
+    auto *feldBox = qobject_cast<QLineEdit *>(w);
+    const auto ablegenIn = [&](auto &feld) {
+        if (!feldBox || index < 1 || index > int(feld.size()) || feld[index - 1])
+            stirb(z.name, "has no place in its array");
+        feld[index - 1] = feldBox;
+    };
+    if (z.id == Id::txt_sum)
+        ablegenIn(m_summe);
+    else
+        ablegenIn(m_flaeche[static_cast<int>(z.id) - static_cast<int>(Id::txt_w_1)]);
 }
 
 void Hauptfenster::verbinden() {
+    const auto beiKlick = [this](Id id, auto handler) {
+        connect(el<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
+    };
+    beiKlick(Id::cmd_Einlesen, &Hauptfenster::einlesenGeklickt);
+    for (const Zeile &z : steuerelemente::tabelle())
+        if (z.vorgabe)
+            beiKlick(z.id, [this, &z] { vorgabeGeklickt(*z.vorgabe, QString::fromUtf8(z.typ)); });
+    beiKlick(Id::cmd_berech, &Hauptfenster::berechnenGeklickt);
+    beiKlick(Id::cmd_optwin, &Hauptfenster::optwinGeklickt);
+    beiKlick(Id::cmd_Halt, [this] { m_zustand.Abbruch = vantrosk::kWahr; });
+    beiKlick(Id::opt_bis_6, [this] { m_zustand.Augen_max = 6; });
+    beiKlick(Id::opt_bis_9, [this] { m_zustand.Augen_max = 9; });
+
+    // QTimer measures on a monotonic clock: a pause across midnight still ends.
+    m_hinweis.setInterval(kHinweisTakt);
+    m_hinweis.setTimerType(Qt::PreciseTimer);
+    connect(&m_hinweis, &QTimer::timeout, this, &Hauptfenster::hinweisSchritt);
+    m_takt.setInterval(0);
+    connect(&m_takt, &QTimer::timeout, this, &Hauptfenster::suchscheibe);
+
     // Enter does what a click does: on a focused button, in a face box ("=>") and in the boxes
     // that "berechnen" reads.
     for (QPushButton *knopf : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         knopf->installEventFilter(this);
-    auto *einlesen = element<QPushButton>(QStringLiteral("cmd_Einlesen"));
+    auto *einlesen = el<QPushButton>(Id::cmd_Einlesen);
     for (const auto &reihe : m_flaeche)
-        for (QLineEdit *box : reihe)
-            connect(box, &QLineEdit::returnPressed, einlesen, &QPushButton::click);
-    auto *berech = element<QPushButton>(QStringLiteral("cmd_berech"));
-    for (const char *name : {"txt_Wurf_anz", "txt_Wurf_Treffer", "txt_k", "txt_p_vorgeb"})
-        connect(element<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::returnPressed, berech,
-                &QPushButton::click);
-
-    connect(element<QPushButton>(QStringLiteral("cmd_Einlesen")), &QPushButton::clicked, this,
-            &Hauptfenster::Paarvergleich);
-    for (const auto &v : vantrosk::kVorgaben)
-        connect(element<QPushButton>(QString::fromLatin1(v.knopf)), &QPushButton::clicked, this,
-                [this, &v] { vorgabeLaden(v); });
-    connect(element<QPushButton>(QStringLiteral("cmd_berech")), &QPushButton::clicked, this,
-            &Hauptfenster::berechnen);
-    // QTimer measures on a monotonic clock: a pause across midnight still ends.
-    m_hinweis.setInterval(100);
-    m_hinweis.setTimerType(Qt::PreciseTimer);
-    connect(&m_hinweis, &QTimer::timeout, this, &Hauptfenster::hinweisSchritt);
-    connect(element<QPushButton>(QStringLiteral("cmd_optwin")), &QPushButton::clicked, this,
-            &Hauptfenster::Optimieren);
-    m_takt.setInterval(0);
-    connect(&m_takt, &QTimer::timeout, this, &Hauptfenster::suchscheibe);
-    connect(element<QPushButton>(QStringLiteral("cmd_Halt")), &QPushButton::clicked, this,
-            [this] { m_zustand.Abbruch = vantrosk::kWahr; });
-    connect(element<QRadioButton>(QStringLiteral("opt_bis_6")), &QRadioButton::clicked, this,
-            [this] { m_zustand.Augen_max = 6; });
-    connect(element<QRadioButton>(QStringLiteral("opt_bis_9")), &QRadioButton::clicked, this,
-            [this] { m_zustand.Augen_max = 9; });
+        for (QLineEdit *b : reihe)
+            connect(b, &QLineEdit::returnPressed, einlesen, &QPushButton::click);
+    auto *berech = el<QPushButton>(Id::cmd_berech);
+    for (Id id : {Id::txt_Wurf_anz, Id::txt_Wurf_Treffer, Id::txt_k, Id::txt_p_vorgeb})
+        connect(box(id), &QLineEdit::returnPressed, berech, &QPushButton::click);
 }
 
 void Hauptfenster::laden() {
     m_zustand.Augen_max = 6;
-    m_chkSum->setChecked(true);
+    el<QCheckBox>(Id::chk_sum)->setChecked(true);
     m_zustand.Zyklus_Zaehler = 0;
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     m_zufall = vantrosk::Zufall(static_cast<std::uint64_t>(
@@ -290,14 +322,14 @@ void Hauptfenster::closeEvent(QCloseEvent *event) {
 
 void Hauptfenster::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    Emblem_Zeichnen(painter, 10500, 5000, 150, 255, 0, 255);
+    Emblem_Zeichnen(painter, kEmblemX, kEmblemY, kEmblemGroesse, 255, 0, 255);
 }
 
 void Hauptfenster::zeigeFlaeche(int wuerfel, int seite, std::int16_t wert) {
     schreibe(m_flaeche[wuerfel - 1][seite - 1], zahltext::ganz(wert));
 }
 
-void Hauptfenster::Paarvergleich() {
+void Hauptfenster::einlesenGeklickt() {
     // All eighteen faces are read before anything is written: a half-read set would mix two
     // sets. The order is face by face, each for die 1, 2, 3.
     std::array<QLineEdit *, 18> boxen;
@@ -314,50 +346,51 @@ void Hauptfenster::Paarvergleich() {
 
     vantrosk::Paarvergleich(augen, m_zustand);
     const vantrosk::Zustand &z = m_zustand;
-
     for (int d = 1; d <= 3; ++d)
         schreibe(m_summe[d - 1], zahltext::ganz(z.Summen[d - 1]));
 
-    const auto zeige = [this](const char *name, float wert) {
-        schreibe(element<QLineEdit>(QString::fromLatin1(name)), zahltext::einfach(wert));
+    using vantrosk::Zustand;
+    struct Anzeige {
+        Id box;
+        float Zustand::*feld;
     };
-    zeige("txt_w_1_2", z.Siege_1_2);
-    zeige("txt_w_2_1", z.Siege_2_1);
-    zeige("txt_w_2_3", z.Siege_2_3);
-    zeige("txt_w_3_2", z.Siege_3_2);
-    zeige("txt_w_3_1", z.Siege_3_1);
-    zeige("txt_w_1_3", z.Siege_1_3);
-    zeige("txt_p_1_2", z.Wahr_1_2);
-    zeige("txt_p_2_1", z.Wahr_2_1);
-    zeige("txt_p_2_3", z.Wahr_2_3);
-    zeige("txt_p_3_2", z.Wahr_3_2);
-    zeige("txt_p_3_1", z.Wahr_3_1);
-    zeige("txt_p_1_3", z.Wahr_1_3);
-    zeige("txt_QQ_1", z.Qual_Quot[0]);
-    zeige("txt_QQ_2", z.Qual_Quot[1]);
-    zeige("txt_QQ_3", z.Qual_Quot[2]);
-    zeige("txt_p", z.p_mittel);
+    // clang-format off
+    static constexpr Anzeige kAnzeigen[] = {
+        {Id::txt_w_1_2, &Zustand::Siege_1_2}, {Id::txt_w_2_1, &Zustand::Siege_2_1},
+        {Id::txt_w_2_3, &Zustand::Siege_2_3}, {Id::txt_w_3_2, &Zustand::Siege_3_2},
+        {Id::txt_w_3_1, &Zustand::Siege_3_1}, {Id::txt_w_1_3, &Zustand::Siege_1_3},
+        {Id::txt_p_1_2, &Zustand::Wahr_1_2},  {Id::txt_p_2_1, &Zustand::Wahr_2_1},
+        {Id::txt_p_2_3, &Zustand::Wahr_2_3},  {Id::txt_p_3_2, &Zustand::Wahr_3_2},
+        {Id::txt_p_3_1, &Zustand::Wahr_3_1},  {Id::txt_p_1_3, &Zustand::Wahr_1_3},
+    };
+    // clang-format on
+    for (const Anzeige &a : kAnzeigen)
+        schreibe(box(a.box), zahltext::einfach(z.*a.feld));
+    const Id quotienten[] = {Id::txt_QQ_1, Id::txt_QQ_2, Id::txt_QQ_3};
+    for (int i = 0; i < 3; ++i)
+        schreibe(box(quotienten[i]), zahltext::einfach(z.Qual_Quot[i]));
+    schreibe(box(Id::txt_p), zahltext::einfach(z.p_mittel));
 }
 
-void Hauptfenster::vorgabeLaden(const vantrosk::Vorgabe &vorgabe) {
+void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ) {
     vantrosk::VorgabeLaden(vorgabe, m_zustand);
     for (int d = 1; d <= 3; ++d)
         for (int f = 1; f <= 6; ++f)
             zeigeFlaeche(d, f, m_zustand.Augen(d, f));
-    passform::beschrifte(m_wuerfelTyp, QString::fromUtf8(vorgabe.typ));
+    passform::beschrifte(el<QLabel>(Id::lbl_Wuerfel_Typ), typ);
 }
 
 // The search runs in slices from the event loop, so that every click is handled at once and
 // "Halt" takes effect at the top of the next pass. A second "optwin" while it runs is ignored.
-void Hauptfenster::Optimieren() {
+void Hauptfenster::optwinGeklickt() {
     if (m_suche)
         return;
     m_suche = std::make_unique<vantrosk::Optimieren>(m_zustand, m_zufall);
     m_gezeigtV = 0;
     m_gezeigtZyklen = -1;
-    schreibe(m_qb, zahltext::einfach(static_cast<float>(m_suche->Qb())));
-    schreibe(m_verbess, QString());
-    schreibe(m_iterat, QString());
+    schreibe(box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suche->Qb())));
+    schreibe(box(Id::txt_Verbess), QString());
+    schreibe(box(Id::txt_Iterat), QString());
     m_takt.start();
 }
 
@@ -366,8 +399,9 @@ void Hauptfenster::suchscheibe() {
         m_takt.stop();
         return;
     }
+    const vantrosk::Optionen optionen{m_zustand.Augen_max, el<QCheckBox>(Id::chk_sum)->isChecked()};
     const auto stand =
-        m_suche->advance(m_zustand, m_chkSum->isChecked(),
+        m_suche->advance(m_zustand, optionen,
                          vantrosk::Grenze{INT64_MAX, std::chrono::steady_clock::now() + kScheibe});
     sucheZeigen();
     if (stand == vantrosk::Optimieren::Stand::Beendet)
@@ -378,23 +412,25 @@ void Hauptfenster::suchscheibe() {
 // quality, improvements and passes, and after an improvement the best set and its sums.
 void Hauptfenster::sucheZeigen() {
     const vantrosk::Optimieren &s = *m_suche;
-    if (m_zustand.Zyklus_Zaehler != m_gezeigtZyklen && m_zustand.Zyklus_Zaehler > 0) {
-        m_gezeigtZyklen = m_zustand.Zyklus_Zaehler;
-        schreibe(m_treffer, zahltext::ganz(m_gezeigtZyklen));
+    m_zustand.Zyklus_Zaehler = s.Zyklen();
+    if (s.Zyklen() != m_gezeigtZyklen && s.Zyklen() > 0) {
+        m_gezeigtZyklen = s.Zyklen();
+        schreibe(box(Id::txt_Treffer), zahltext::ganz(m_gezeigtZyklen));
     }
     // Single-precision digits while Qb is still the starting p_mittel.
-    schreibe(m_qb, s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb()))
-                              : zahltext::doppelt(s.Qb()));
-    schreibe(m_verbess, zahltext::ganz(s.V()));
-    schreibe(m_iterat, zahltext::ganz(s.It()));
+    schreibe(box(Id::txt_qb), s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb()))
+                                         : zahltext::doppelt(s.Qb()));
+    schreibe(box(Id::txt_Verbess), zahltext::ganz(s.V()));
+    schreibe(box(Id::txt_Iterat), zahltext::ganz(s.It()));
     if (s.V() != m_gezeigtV) {
         m_gezeigtV = s.V();
+        m_zustand.Summen = s.Summen();
         const vantrosk::Wuerfelsatz bester = s.Bester_Satz();
         for (int d = 1; d <= 3; ++d)
             for (int f = 1; f <= 6; ++f)
                 zeigeFlaeche(d, f, bester(d, f));
         for (int d = 1; d <= 3; ++d)
-            schreibe(m_summe[d - 1], zahltext::ganz(vantrosk::Summe(bester, d)));
+            schreibe(m_summe[d - 1], zahltext::ganz(m_zustand.Summen[d - 1]));
     }
 }
 
@@ -403,16 +439,17 @@ void Hauptfenster::sucheBeenden() {
     m_suche.reset();
 }
 
-void Hauptfenster::berechnen() {
-    if (element<QCheckBox>(QStringLiteral("Check_vorgeb"))->isChecked())
-        Binom_Verteilung();
+void Hauptfenster::berechnenGeklickt() {
+    if (el<QCheckBox>(Id::Check_vorgeb)->isChecked())
+        binomialreihe();
     else
-        Wahrsch_Mindest();
+        trefferwahrscheinlichkeit();
 }
 
-void Hauptfenster::Wahrsch_Mindest() {
-    QLineEdit *anzahl = element<QLineEdit>(QStringLiteral("txt_Wurf_anz"));
-    QLineEdit *treffer = element<QLineEdit>(QStringLiteral("txt_Wurf_Treffer"));
+// Wahrsch_Mindest for the typed n and k, with the flashing hint when k exceeds n.
+void Hauptfenster::trefferwahrscheinlichkeit() {
+    QLineEdit *anzahl = box(Id::txt_Wurf_anz);
+    QLineEdit *treffer = box(Id::txt_Wurf_Treffer);
     const auto nk = liesGanz(std::array{anzahl, treffer});
     if (!nk)
         return;
@@ -423,56 +460,57 @@ void Hauptfenster::Wahrsch_Mindest() {
 
     m_zustand.Wurfzahl = n;
     const QString nText = anzahl->text(), kText = treffer->text();
-    passform::beschrifte(element<QLabel>(QStringLiteral("lbl_W_x_wurf")),
+    passform::beschrifte(el<QLabel>(Id::lbl_W_x_wurf),
                          QStringLiteral("Wahrscheinlichkeit für mindestens ") + kText +
                              QStringLiteral(" Treffer bei ") + nText + QStringLiteral(" Würfen:"));
     if (k > n) {
         // A hint that is running starts again with the new n.
         m_hinweisN = nText;
         m_hinweisSchritt = 0;
-        passform::beschrifte(m_lblTreffer, QStringLiteral(">") + m_hinweisN);
+        passform::beschrifte(el<QLabel>(Id::lbl_treffer), QStringLiteral(">") + m_hinweisN);
         m_hinweis.start();
         return;
     }
     m_zustand.Ergebnis = vantrosk::Wahrsch_Mindest(m_zustand.p_mittel, n, k);
-    schreibe(element<QLineEdit>(QStringLiteral("txt_WX")), zahltext::einfach(m_zustand.Ergebnis));
+    schreibe(box(Id::txt_WX), zahltext::einfach(m_zustand.Ergebnis));
 }
 
 void Hauptfenster::hinweisSchritt() {
+    QLabel *label = el<QLabel>(Id::lbl_treffer);
     ++m_hinweisSchritt;
-    if (m_hinweisSchritt < 20) {
-        passform::beschrifte(m_lblTreffer,
+    if (m_hinweisSchritt < kHinweisSchritte) {
+        passform::beschrifte(label,
                              m_hinweisSchritt % 2 ? QString() : QStringLiteral(">") + m_hinweisN);
         return;
     }
     m_hinweis.stop();
-    passform::beschrifte(m_lblTreffer, QStringLiteral("Wieviel Treffer?"));
-    schreibe(element<QLineEdit>(QStringLiteral("txt_Wurf_Treffer")), QStringLiteral("1"));
+    passform::beschrifte(label, QStringLiteral("Wieviel Treffer?"));
+    schreibe(box(Id::txt_Wurf_Treffer), QStringLiteral("1"));
 }
 
-void Hauptfenster::Binom_Verteilung() {
-    QLineEdit *pBox = element<QLineEdit>(QStringLiteral("txt_p_vorgeb"));
+// Binom_Verteilung for the typed p, n and k, shown in the bottom row.
+void Hauptfenster::binomialreihe() {
+    QLineEdit *pBox = box(Id::txt_p_vorgeb);
     const auto p = zahltext::alsSingle(pBox->text());
     if (!p || *p <= 0 || *p >= 1) {
         schreibe(pBox, QString());
-        element<QCheckBox>(QStringLiteral("Check_vorgeb"))->setChecked(false);
+        el<QCheckBox>(Id::Check_vorgeb)->setChecked(false);
         return;
     }
-    QLineEdit *anzahl = element<QLineEdit>(QStringLiteral("txt_Wurf_anz"));
-    QLineEdit *kBox = element<QLineEdit>(QStringLiteral("txt_k"));
+    QLineEdit *anzahl = box(Id::txt_Wurf_anz);
+    QLineEdit *kBox = box(Id::txt_k);
     const auto nk = liesGanz(std::array{anzahl, kBox});
     if (!nk)
         return;
     const auto [n, k] = *nk;
 
     m_zustand.Wurfzahl = n;
-    schreibe(element<QLineEdit>(QStringLiteral("txt_anz")), anzahl->text());
-    QLineEdit *term = element<QLineEdit>(QStringLiteral("txt_n_ueber_k"));
-    QLineEdit *verteilung = element<QLineEdit>(QStringLiteral("txt_F_Ausgabe"));
+    schreibe(box(Id::txt_anz), anzahl->text());
+    QLineEdit *term = box(Id::txt_n_ueber_k);
+    QLineEdit *verteilung = box(Id::txt_F_Ausgabe);
     if (k > n || k < 0) {
-        for (QLineEdit *box :
-             {kBox, element<QLineEdit>(QStringLiteral("txt_WX")), term, verteilung})
-            schreibe(box, QString());
+        for (QLineEdit *b : {kBox, box(Id::txt_WX), term, verteilung})
+            schreibe(b, QString());
         return;
     }
     const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, n, k);

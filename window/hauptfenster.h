@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steuerelemente.h"
 #include "zufall.h"
 #include "zustand.h"
 
@@ -10,15 +11,13 @@
 #include <chrono>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace vantrosk {
 class Optimieren;
-struct Vorgabe;
 } // namespace vantrosk
 
 // The program's one window, frm_Vantrosk. It owns Zustand; each click handler reads its
@@ -39,6 +38,11 @@ public:
 
     // How long the search runs between two rounds of the event loop.
     static constexpr std::chrono::milliseconds kScheibe{8};
+    // The hint for k > n: ">" + n and the empty caption in turn, twenty tenths of a second.
+    static constexpr std::chrono::milliseconds kHinweisTakt{100};
+    static constexpr int kHinweisSchritte = 20;
+    // The emblem: centre and size in twips, magenta, below the search's column.
+    static constexpr float kEmblemX = 10500, kEmblemY = 5000, kEmblemGroesse = 150;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,23 +50,34 @@ protected:
     bool eventFilter(QObject *ziel, QEvent *ereignis) override;
 
 private:
+    using Id = steuerelemente::Id;
+
     void aufbauen();
+    void ablegen(QWidget *w, const steuerelemente::Zeile &z);
     void verbinden();
     void laden();
 
-    void Paarvergleich();
-    void vorgabeLaden(const vantrosk::Vorgabe &vorgabe);
-    void berechnen();
-    void Wahrsch_Mindest();
-    void Binom_Verteilung();
+    // What the user did.
+    void einlesenGeklickt();
+    void vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ);
+    void berechnenGeklickt();
+    void optwinGeklickt();
+
+    void trefferwahrscheinlichkeit();
+    void binomialreihe();
     void hinweisSchritt();
-    void Optimieren();
     void suchscheibe();
     void sucheZeigen();
     void sucheBeenden();
 
-    template <typename T> T *element(const QString &name) const;
+    // Every control, resolved once when the window is built.
+    template <typename T> T *el(Id id) const;
+    QLineEdit *box(Id id) const;
     void zeigeFlaeche(int wuerfel, int seite, std::int16_t wert);
+
+    std::array<QWidget *, static_cast<std::size_t>(Id::Anzahl)> m_el{};
+    std::array<std::array<QLineEdit *, 6>, 3> m_flaeche{};
+    std::array<QLineEdit *, 3> m_summe{};
 
     vantrosk::Zustand m_zustand;
     vantrosk::Zufall m_zufall{0};
@@ -70,18 +85,7 @@ private:
     QTimer m_takt;
     std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
     std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
-    // The flashing hint for k > n: twenty tenths of a second, ">" + n and empty in turn.
     QTimer m_hinweis;
     int m_hinweisSchritt = 0;
     QString m_hinweisN;
-
-    std::array<std::array<QLineEdit *, 6>, 3> m_flaeche{};
-    std::array<QLineEdit *, 3> m_summe{};
-    QLabel *m_wuerfelTyp = nullptr;
-    QCheckBox *m_chkSum = nullptr;
-    QLineEdit *m_qb = nullptr;
-    QLineEdit *m_treffer = nullptr;
-    QLineEdit *m_verbess = nullptr;
-    QLineEdit *m_iterat = nullptr;
-    QLabel *m_lblTreffer = nullptr;
 };
