@@ -1,5 +1,6 @@
 // The search as the window runs it, on the offscreen platform: passes per second next to the
 // bare core in the same run, and the time from "optwin" to the optimum 17/27 over 20 seeds.
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "optimieren.h"
 #include "vorgaben.h"
@@ -19,17 +20,17 @@
 
 namespace {
 
-const QString kOptimum = QStringLiteral("0,629629651705424");
+using probe::kOptimum;
 
 void klick(Hauptfenster &f, const char *name) {
-    f.findChild<QAbstractButton *>(name)->click();
+    probe::klick(&f, QLatin1String(name));
 }
 
 void vorbereiten(Hauptfenster &f, int augenMax, bool summ) {
     klick(f, "cmd_normal");
     klick(f, "cmd_Einlesen");
     klick(f, augenMax == 9 ? "opt_bis_9" : "opt_bis_6");
-    f.findChild<QCheckBox *>("chk_sum")->setChecked(summ);
+    probe::el<QCheckBox>(&f, "chk_sum")->setChecked(summ);
 }
 
 void warte(int ms) {
@@ -66,7 +67,7 @@ double fensterJeSekunde(int augenMax, bool summ) {
     klick(f, "cmd_optwin");
     warte(1000);
     const double s = uhr.nsecsElapsed() / 1e9;
-    const double laeufe = f.findChild<QLineEdit *>("txt_Iterat")->text().toDouble() / s;
+    const double laeufe = probe::el(&f, "txt_Iterat")->text().toDouble() / s;
     klick(f, "cmd_Halt");
     warte(20);
     return laeufe;
@@ -92,7 +93,7 @@ void zeitBisOptimum(bool summ) {
         vorbereiten(f, 6, summ);
         warte(50);
         QEventLoop schleife;
-        QLineEdit *qb = f.findChild<QLineEdit *>("txt_qb");
+        QLineEdit *qb = probe::el(&f, "txt_qb");
         QObject::connect(qb, &QLineEdit::textChanged, &schleife, [&](const QString &t) {
             if (t == kOptimum)
                 schleife.quit();

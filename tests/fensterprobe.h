@@ -1,6 +1,7 @@
 #pragma once
 
-// What the window tests share: the real window, opened headless, and its controls by name.
+// What the window tests, the soak, the fuzzer and the window benchmark share: the real window,
+// its controls by name, the boxes the program reads, and checks on what it shows.
 
 #include "hauptfenster.h"
 #include "steuerelemente.h"
@@ -13,6 +14,51 @@
 #include <memory>
 #include <vector>
 
+namespace probe {
+
+template <typename T = QLineEdit> T *el(const QWidget *fenster, const QString &name) {
+    auto *w = fenster->findChild<T *>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+inline QLineEdit *flaeche(const QWidget *fenster, int d, int f) {
+    return el(fenster, QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
+}
+
+inline void klick(const QWidget *fenster, const QString &name) {
+    el<QAbstractButton>(fenster, name)->click();
+}
+
+// The boxes the program reads: the faces in the order "=>" reads them (face by face, each for
+// die 1, 2, 3), then n, k, p and the binomial k.
+inline QStringList geleseneBoxen() {
+    QStringList namen;
+    for (int f = 1; f <= 6; ++f)
+        for (int d = 1; d <= 3; ++d)
+            namen << QStringLiteral("txt_w_%1(%2)").arg(d).arg(f);
+    namen << QStringLiteral("txt_Wurf_anz") << QStringLiteral("txt_Wurf_Treffer")
+          << QStringLiteral("txt_p_vorgeb") << QStringLiteral("txt_k");
+    return namen;
+}
+
+// Boxes that show a probability whenever they show a number.
+inline const QStringList kWahrscheinlichkeitsBoxen = {
+    QStringLiteral("txt_p_1_2"),    QStringLiteral("txt_p_2_1"), QStringLiteral("txt_p_2_3"),
+    QStringLiteral("txt_p_3_2"),    QStringLiteral("txt_p_3_1"), QStringLiteral("txt_p_1_3"),
+    QStringLiteral("txt_p"),        QStringLiteral("txt_WX"),    QStringLiteral("txt_n_ueber_k"),
+    QStringLiteral("txt_F_Ausgabe")};
+
+// A number the program must never show.
+inline bool nanOderInf(const QString &text) {
+    return text.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
+}
+
+// The best quality reachable from the standard dice under max 6, 17/27, as txt_qb shows it.
+inline const QString kOptimum = QStringLiteral("0,629629651705424");
+
 // The rows of the preset buttons: the button, its caption, its set and the name it shows.
 inline std::vector<steuerelemente::Zeile> vorgabeZeilen() {
     std::vector<steuerelemente::Zeile> zeilen;
@@ -22,6 +68,11 @@ inline std::vector<steuerelemente::Zeile> vorgabeZeilen() {
     return zeilen;
 }
 
+} // namespace probe
+
+using probe::vorgabeZeilen;
+
+// A test class's window, opened headless, and its controls by name.
 class Fensterprobe {
 protected:
     std::unique_ptr<Hauptfenster> fenster;
@@ -33,15 +84,10 @@ protected:
     }
 
     template <typename T = QLineEdit> T *el(const QString &name) const {
-        auto *w = fenster->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return probe::el<T>(fenster.get(), name);
     }
     QLineEdit *box(const QString &name) const { return el(name); }
-    QLineEdit *flaeche(int d, int f) const {
-        return el(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
-    }
+    QLineEdit *flaeche(int d, int f) const { return probe::flaeche(fenster.get(), d, f); }
     QString text(const QString &name) const { return el(name)->text(); }
     QStringList texte(std::initializer_list<const char *> namen) const {
         QStringList t;

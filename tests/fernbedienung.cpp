@@ -1,11 +1,15 @@
 // Drives the real program's window on an X display from outside, as a user would: finds the
-// window named "Vantrosk", clicks at a point of it, types, or asks it to close the way a window
-// manager does (WM_DELETE_WINDOW). Used by the test that closes the running program.
+// window named "Vantrosk", clicks a control, types, watches a control's pixels, or asks the
+// window to close the way a window manager does (WM_DELETE_WINDOW). Controls are found by name
+// in the window's own control table. Used by the test that closes the running program.
 //
 //   fernbedienung finden            waits until the window is there
-//   fernbedienung klick X Y         clicks at logical pixel (X, Y) of the window
+//   fernbedienung klick NAME        clicks the middle of the control
 //   fernbedienung tippe TEXT        types TEXT (digits and letters) into the focused control
+//   fernbedienung blinkt NAME       succeeds when the control's pixels change back and forth
 //   fernbedienung schliessen        asks the window to close
+#include "steuerelemente.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,8 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +55,54 @@ Window fenster(Display *dpy) {
     }
     std::fprintf(stderr, "no window named Vantrosk\n");
     std::exit(1);
+}
+
+struct Rechteck {
+    int x, y, breite, hoehe;
+};
+
+// The control's place in the window's pixels: the table is in twips.
+Rechteck ort(const char *name) {
+    for (const auto &z : steuerelemente::tabelle())
+        if (std::strcmp(z.name, name) == 0) {
+            const int t = steuerelemente::kTwipsProPixel;
+            return {z.x / t, z.y / t, z.breite / t, z.hoehe / t};
+        }
+    std::fprintf(stderr, "no control %s\n", name);
+    std::exit(2);
+}
+
+// The control's pixels, read from the X server, as one string to compare.
+std::string bild(Display *dpy, Window w, const Rechteck &r) {
+    XImage *image =
+        XGetImage(dpy, w, r.x, r.y, unsigned(r.breite), unsigned(r.hoehe), AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "XGetImage failed\n");
+        std::exit(1);
+    }
+    std::string punkte;
+    for (int y = 0; y < r.hoehe; ++y)
+        for (int x = 0; x < r.breite; ++x)
+            punkte += std::to_string(XGetPixel(image, x, y)) + ',';
+    XDestroyImage(image);
+    return punkte;
+}
+
+// Over some 0.6 s, the control shows at least two pictures and changes at least three times.
+bool blinkt(Display *dpy, Window w, const Rechteck &r) {
+    std::set<std::string> bilder;
+    std::string vorher;
+    int wechsel = 0;
+    for (int i = 0; i < 30; ++i) {
+        std::string jetzt = bild(dpy, w, r);
+        if (!vorher.empty() && jetzt != vorher)
+            ++wechsel;
+        bilder.insert(jetzt);
+        vorher = std::move(jetzt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::printf("%zu pictures, %d changes\n", bilder.size(), wechsel);
+    return bilder.size() >= 2 && wechsel >= 3;
 }
 
 void klick(Display *dpy, Window w, int x, int y) {
@@ -95,8 +149,12 @@ int main(int argc, char *argv[]) {
     }
     const std::string befehl = argv[1];
     const Window w = fenster(dpy);
-    if (befehl == "klick" && argc == 4)
-        klick(dpy, w, std::atoi(argv[2]), std::atoi(argv[3]));
+    int ergebnis = 0;
+    if (befehl == "klick" && argc == 3) {
+        const Rechteck r = ort(argv[2]);
+        klick(dpy, w, r.x + r.breite / 2, r.y + r.hoehe / 2);
+    } else if (befehl == "blinkt" && argc == 3)
+        ergebnis = blinkt(dpy, w, ort(argv[2])) ? 0 : 1;
     else if (befehl == "tippe" && argc == 3)
         tippe(dpy, argv[2]);
     else if (befehl == "schliessen")
@@ -104,5 +162,5 @@ int main(int argc, char *argv[]) {
     else if (befehl != "finden")
         return 2;
     XCloseDisplay(dpy);
-    return 0;
+    return ergebnis;
 }

@@ -16,20 +16,33 @@ export QT_QPA_PLATFORM=xcb
 "$programm" &
 pid=$!
 "$fernbedienung" finden
-# Control centres in logical pixels (twips / 15).
+
+# CPU time the program has used, in clock ticks.
+cpu() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
+
 case "$fall" in
 search)
-    "$fernbedienung" klick 360 72    # =>
-    "$fernbedienung" klick 684 148   # optwin
+    "$fernbedienung" klick cmd_Einlesen
+    "$fernbedienung" klick cmd_optwin
+    # The search really runs: the program keeps a core busy while the test waits.
+    vorher=$(cpu $pid)
+    sleep 0.5
+    nachher=$(cpu $pid)
+    echo "CPU time during 0.5 s of search: $((nachher - vorher)) ticks"
+    if [ $((nachher - vorher)) -lt 10 ]; then
+        echo "no search is running" >&2
+        exit 1
+    fi
     ;;
 hint)
-    "$fernbedienung" klick 596 99    # txt_Wurf_Treffer
+    "$fernbedienung" klick txt_Wurf_Treffer
     "$fernbedienung" tippe 99
-    "$fernbedienung" klick 720 88    # berechnen
+    "$fernbedienung" klick cmd_berech
+    # The hint really flashes: lbl_treffer's pixels change back and forth.
+    "$fernbedienung" blinkt lbl_treffer || { echo "no hint is flashing" >&2; exit 1; }
     ;;
 esac
-sleep 0.5
-kill -0 $pid  # still running: the search or the hint is under way
+kill -0 $pid  # still running
 start=$(date +%s%N)
 "$fernbedienung" schliessen
 status=0

@@ -1,3 +1,4 @@
+#include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "zahltext.h"
 #include "zufall.h"
@@ -30,10 +31,8 @@ private:
 
     QString wo() const { return QStringLiteral("seed %1, step %2: ").arg(saat).arg(schritt); }
     int zahl(int n) { return int(zufall->roh() % std::uint32_t(n)); }
-    QLineEdit *box(const QString &name) const { return fenster->findChild<QLineEdit *>(name); }
-    QLineEdit *flaeche(int d, int f) const {
-        return box(QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
-    }
+    QLineEdit *box(const QString &name) const { return probe::el(fenster.get(), name); }
+    QLineEdit *flaeche(int d, int f) const { return probe::flaeche(fenster.get(), d, f); }
     bool vonUns(QLineEdit *b) const { return getippt.contains(b) && getippt[b] == b->text(); }
 
     QString zufallsText() {
@@ -63,9 +62,8 @@ private:
         QLineEdit *b = boxen[zahl(boxen.size())];
         // Mostly the boxes the program reads, so that its operations get to run.
         if (zahl(3) != 0) {
-            static const char *gelesen[] = {"txt_Wurf_anz", "txt_Wurf_Treffer", "txt_p_vorgeb",
-                                            "txt_k"};
-            b = zahl(2) ? flaeche(zahl(3) + 1, zahl(6) + 1) : box(QLatin1String(gelesen[zahl(4)]));
+            static const QStringList gelesen = probe::geleseneBoxen();
+            b = box(gelesen[zahl(gelesen.size())]);
         }
         const QString t = zufallsText();
         b->setText(t);
@@ -83,7 +81,8 @@ private:
                     erwartet.reset();
             }
         const vantrosk::Zustand vorher = fenster->zustand();
-        QTest::mouseClick(fenster->findChild<QAbstractButton *>("cmd_Einlesen"), Qt::LeftButton);
+        QTest::mouseClick(probe::el<QAbstractButton>(fenster.get(), "cmd_Einlesen"),
+                          Qt::LeftButton);
         const vantrosk::Zustand &z = fenster->zustand();
         if (!erwartet) {
             QVERIFY2(z.Augen == vorher.Augen && z.p_mittel == vorher.p_mittel,
@@ -109,7 +108,7 @@ private:
     }
 
     void klickeBerechnen() {
-        QTest::mouseClick(fenster->findChild<QAbstractButton *>("cmd_berech"), Qt::LeftButton);
+        QTest::mouseClick(probe::el<QAbstractButton>(fenster.get(), "cmd_berech"), Qt::LeftButton);
         for (const char *n : {"txt_WX", "txt_n_ueber_k", "txt_F_Ausgabe"}) {
             QLineEdit *b = box(QLatin1String(n));
             if (vonUns(b) || b->text().isEmpty())
@@ -122,7 +121,7 @@ private:
 
     void halt() {
         const bool lief = fenster->sucht();
-        QTest::mouseClick(fenster->findChild<QAbstractButton *>("cmd_Halt"), Qt::LeftButton);
+        QTest::mouseClick(probe::el<QAbstractButton>(fenster.get(), "cmd_Halt"), Qt::LeftButton);
         if (lief) {
             QVERIFY2(QTest::qWaitFor([this] { return !fenster->sucht(); }, 1000),
                      qPrintable(wo() + "the search ran on after Halt"));
@@ -158,9 +157,7 @@ private:
             if (vonUns(b))
                 continue;
             const QString t = b->text();
-            QVERIFY2(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
-                         !t.contains(QLatin1String("inf"), Qt::CaseInsensitive),
-                     qPrintable(wo() + b->objectName() + " shows " + t));
+            QVERIFY2(!probe::nanOderInf(t), qPrintable(wo() + b->objectName() + " shows " + t));
         }
     }
 
@@ -230,7 +227,7 @@ private slots:
               schritte, gelesen, verbessert, angehalten);
         QVERIFY(gelesen > 0 && verbessert > 0 && angehalten > 0);
         // Closing in the middle of whatever runs ends it.
-        QTest::mouseClick(fenster->findChild<QAbstractButton *>("cmd_optwin"), Qt::LeftButton);
+        QTest::mouseClick(probe::el<QAbstractButton>(fenster.get(), "cmd_optwin"), Qt::LeftButton);
         QVERIFY(fenster->close());
         QVERIFY2(!fenster->sucht() && !fenster->hinweisLaeuft(), qPrintable(wo()));
         fenster.reset();

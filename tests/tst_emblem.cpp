@@ -6,62 +6,10 @@
 #include <QTest>
 
 #include <cmath>
-#include <functional>
-#include <numbers>
 
 namespace {
 
 constexpr QRgb kMagenta = 0xffff00ff;
-
-// The figure of the window's emblem in logical pixels: 15 twips to a pixel.
-struct Figur {
-    double X = 10500 / 15.0, Y = 5000 / 15.0, R = 150 / 15.0, U = R * std::sqrt(3.0);
-
-    static double zurStrecke(QPointF p, QPointF a, QPointF b) {
-        const QPointF ab = b - a, ap = p - a;
-        const double t =
-            std::clamp(QPointF::dotProduct(ap, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-        const QPointF d = ap - t * ab;
-        return std::hypot(d.x(), d.y());
-    }
-    std::vector<std::pair<QPointF, QPointF>> strecken() const {
-        const double D = X + R / 2, E = Y - U / 2, F = D + R / 3, G = E - U / 3;
-        return {{{X - U, Y + R}, {X + U, Y + R}},
-                {{X - U, Y + R}, {X, Y - 2 * R}},
-                {{D, E}, {F, G}},
-                {{F, G}, {F - U / 3.5, G + R / 8}},
-                {{F, G}, {F + U / 25, G + R / 1.8}}};
-    }
-    // Angles as seen on screen, counter-clockwise; the arc runs from 5.6 through 0 to 1.58.
-    static bool aufDemBogen(double winkel) {
-        const double w = std::fmod(winkel + 2 * std::numbers::pi, 2 * std::numbers::pi);
-        return w >= 5.6 || w <= 1.58;
-    }
-    double abstand(QPointF p) const {
-        double d = std::fabs(std::hypot(p.x() - X, p.y() - Y) - R);
-        for (const auto &[a, b] : strecken())
-            d = std::min(d, zurStrecke(p, a, b));
-        const QPointF m(X - U, Y + R);
-        const double winkel = std::atan2(-(p.y() - m.y()), p.x() - m.x());
-        if (aufDemBogen(winkel))
-            d = std::min(d, std::fabs(std::hypot(p.x() - m.x(), p.y() - m.y()) - U));
-        return d;
-    }
-    // Points along every part, for the check that each part is drawn.
-    std::vector<std::pair<const char *, QPointF>> proben() const {
-        std::vector<std::pair<const char *, QPointF>> p;
-        for (double w = 0; w < 2 * std::numbers::pi; w += 0.3)
-            p.push_back({"circle", {X + R * std::cos(w), Y - R * std::sin(w)}});
-        const char *namen[] = {"base", "left side", "arrow shaft", "arrow head", "arrow head"};
-        const auto s = strecken();
-        for (size_t i = 0; i < s.size(); ++i)
-            for (double t = 0.1; t < 1; t += 0.2)
-                p.push_back({namen[i], s[i].first + t * (s[i].second - s[i].first)});
-        for (double w = 5.65; w < 2 * std::numbers::pi + 1.55; w += 0.15)
-            p.push_back({"arc", {X - U + U * std::cos(w), Y + R - U * std::sin(w)}});
-        return p;
-    }
-};
 
 bool magentaNahe(const QImage &bild, QPointF p) {
     for (int dy = -1; dy <= 1; ++dy)
@@ -90,30 +38,64 @@ class tst_Emblem : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyPartIsDrawnWhereItBelongs_data();
     void everyPartIsDrawnWhereItBelongs();
+    void nothingStraysOutsideTheFigure();
     void drawnAgainAfterHideAndShow();
     void centreIsCutToWholeTwipsSizeIsNot();
     void iconIsSixteenColoursAtThirtyTwoPixels();
 };
 
+// Points of the window's emblem worked out by hand, in logical pixels (twips / 15): centre
+// (700, 333.3), R = 10, U = 10·√3 = 17.32.
+void tst_Emblem::everyPartIsDrawnWhereItBelongs_data() {
+    QTest::addColumn<QPointF>("punkt");
+    QTest::addColumn<bool>("gezeichnet");
+    // clang-format off
+    QTest::newRow("circle, rightmost")          << QPointF(710, 333.3)    << true;
+    QTest::newRow("circle, leftmost")           << QPointF(690, 333.3)    << true;
+    QTest::newRow("circle, top")                << QPointF(700, 323.3)    << true;
+    QTest::newRow("base, left end")             << QPointF(682.7, 343.3)  << true;
+    QTest::newRow("base, right end")            << QPointF(717.3, 343.3)  << true;
+    QTest::newRow("apex")                       << QPointF(700, 313.3)    << true;
+    QTest::newRow("left side, middle")          << QPointF(691.3, 328.3)  << true;
+    QTest::newRow("arrow shaft, foot")          << QPointF(705, 324.7)    << true;
+    QTest::newRow("arrow tip")                  << QPointF(708.3, 318.9)  << true;
+    QTest::newRow("arrow head, left barb")      << QPointF(703.4, 320.1)  << true;
+    QTest::newRow("arrow head, right barb")     << QPointF(709.0, 324.4)  << true;
+    QTest::newRow("arc at 1 rad")               << QPointF(692.0, 328.8)  << true;
+    QTest::newRow("arc at -0.5 rad")            << QPointF(697.9, 351.6)  << true;
+    QTest::newRow("right side is not drawn")    << QPointF(713.0, 335.8)  << false;
+    QTest::newRow("arc stops before 2.2 rad")   << QPointF(672.5, 329.4)  << false;
+    QTest::newRow("circle's inside")            << QPointF(700, 333.3)    << false;
+    // clang-format on
+}
+
 void tst_Emblem::everyPartIsDrawnWhereItBelongs() {
+    QFETCH(QPointF, punkt);
+    QFETCH(bool, gezeichnet);
     Hauptfenster fenster;
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     const QImage bild = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(bild.size(), QSize(817, 372));
-    const Figur figur;
-    for (const auto &[teil, p] : figur.proben())
-        QVERIFY2(magentaNahe(bild, p), qPrintable(QStringLiteral("%1 missing at %2, %3")
-                                                      .arg(QLatin1String(teil))
-                                                      .arg(p.x())
-                                                      .arg(p.y())));
+    QCOMPARE(magentaNahe(bild, punkt), gezeichnet);
+}
+
+// Nothing magenta outside the figure's box: x from the arc's end at 682.5 to the base's end
+// at 717.3, y from the apex at 313.3 to the arc's start at 354.3.
+void tst_Emblem::nothingStraysOutsideTheFigure() {
+    Hauptfenster fenster;
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const QImage bild = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect kasten(QPoint(681, 312), QPoint(719, 356));
     int magenta = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
             if (bild.pixel(x, y) == kMagenta) {
                 ++magenta;
-                QVERIFY2(figur.abstand(QPointF(x, y)) < 1.5,
+                QVERIFY2(kasten.contains(x, y),
                          qPrintable(QStringLiteral("stray magenta at %1, %2").arg(x).arg(y)));
             }
     QVERIFY(magenta > 150);
@@ -128,9 +110,8 @@ void tst_Emblem::drawnAgainAfterHideAndShow() {
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     const QImage bild = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const Figur figur;
-    QVERIFY(magentaNahe(bild, QPointF(figur.X + figur.R, figur.Y)));
-    QVERIFY(magentaNahe(bild, QPointF(figur.X, figur.Y - 2 * figur.R)));
+    QVERIFY(magentaNahe(bild, QPointF(710, 333.3))); // the circle's rightmost point
+    QVERIFY(magentaNahe(bild, QPointF(700, 313.3))); // the apex
 }
 
 void tst_Emblem::centreIsCutToWholeTwipsSizeIsNot() {

@@ -184,60 +184,51 @@ void tst_Hauptfenster::startUpState() {
 void tst_Hauptfenster::presetThenCompare_data() {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("typ");
-    QTest::addColumn<QStringList>("erwartet");
-    QTest::newRow("standard") << "cmd_normal"
-                              << "Norm-Würfel"
-                              << QStringList{"21",  "21", "21",  "15",  "15",  "15",  "15",
-                                             "15",  "15", "0,5", "0,5", "0,5", "0,5", "0,5",
-                                             "0,5", "1",  "1",   "1",   "0,5"};
-    QTest::newRow("Zolbrecht") << "cmd_Zolbrecht"
-                               << "Zolbrecht-Würfel"
-                               << QStringList{"21",        "21",        "21",        "20",
-                                              "16",        "21",        "12",        "21",
-                                              "12",        "0,5555556", "0,4444444", "0,6363636",
-                                              "0,3636364", "0,6363636", "0,3636364", "1,25",
-                                              "1,75",      "1,75",      "0,6094276"};
-    QTest::newRow("Tolvar") << "cmd_tolvar"
-                            << "TolVar'sche Würfel"
-                            << QStringList{"30",        "30",        "30",        "17",
-                                           "16",        "17",        "16",        "17",
-                                           "16",        "0,5151515", "0,4848485", "0,5151515",
-                                           "0,4848485", "0,5151515", "0,4848485", "1,0625",
-                                           "1,0625",    "1,0625",    "0,5151515"};
-    QTest::newRow("Gorv") << "cmd_gorv"
-                          << "Gorv-Würfel"
-                          << QStringList{"30",        "30",        "30",        "20",
-                                         "16",        "20",        "16",        "20",
-                                         "16",        "0,5555556", "0,4444444", "0,5555556",
-                                         "0,4444444", "0,5555556", "0,4444444", "1,25",
-                                         "1,25",      "1,25",      "0,5555556"};
-    QTest::newRow("Opt-1-5") << "cmd_opt_1_5"
-                             << "Opt-1-5-Würfel   "
-                             << QStringList{"18",        "18",        "18",        "24",
-                                            "12",        "20",        "16",        "24",
-                                            "12",        "0,6666667", "0,3333333", "0,5555556",
-                                            "0,4444444", "0,6666667", "0,3333333", "2",
-                                            "1,25",      "2",         "0,6296297"};
-    QTest::newRow("Opt-2-6") << "cmd_opt_2_6"
-                             << "Opt-2-6-Würfel   "
-                             << QStringList{"24",        "24",        "24",        "24",
-                                            "12",        "20",        "16",        "24",
-                                            "12",        "0,6666667", "0,3333333", "0,5555556",
-                                            "0,4444444", "0,6666667", "0,3333333", "2",
-                                            "1,25",      "2",         "0,6296297"};
-    QTest::newRow("Top") << "cmd_top"
-                         << "Top-Würfel   "
-                         << QStringList{"21",        "21",        "21",        "21",
-                                        "15",        "25",        "11",        "21",
-                                        "15",        "0,5833333", "0,4166667", "0,6944444",
-                                        "0,3055556", "0,5833333", "0,4166667", "1,4",
-                                        "2,272727",  "1,4",       "0,6203703"};
+    QTest::addColumn<QStringList>("summen");
+    QTest::addColumn<QStringList>("siege"); // 1-2, 2-1, 2-3, 3-2, 3-1, 1-3
+    QTest::addColumn<QStringList>("wahr");  // in the same order
+    QTest::addColumn<QStringList>("quot");
+    QTest::addColumn<QString>("p");
+    // clang-format off
+    QTest::newRow("standard") << "cmd_normal" << "Norm-Würfel"
+        << QStringList{"21", "21", "21"} << QStringList{"15", "15", "15", "15", "15", "15"}
+        << QStringList{"0,5", "0,5", "0,5", "0,5", "0,5", "0,5"}
+        << QStringList{"1", "1", "1"} << "0,5";
+    QTest::newRow("Zolbrecht") << "cmd_Zolbrecht" << "Zolbrecht-Würfel"
+        << QStringList{"21", "21", "21"} << QStringList{"20", "16", "21", "12", "21", "12"}
+        << QStringList{"0,5555556", "0,4444444", "0,6363636", "0,3636364", "0,6363636", "0,3636364"}
+        << QStringList{"1,25", "1,75", "1,75"} << "0,6094276";
+    QTest::newRow("Tolvar") << "cmd_tolvar" << "TolVar'sche Würfel"
+        << QStringList{"30", "30", "30"} << QStringList{"17", "16", "17", "16", "17", "16"}
+        << QStringList{"0,5151515", "0,4848485", "0,5151515", "0,4848485", "0,5151515", "0,4848485"}
+        << QStringList{"1,0625", "1,0625", "1,0625"} << "0,5151515";
+    QTest::newRow("Gorv") << "cmd_gorv" << "Gorv-Würfel"
+        << QStringList{"30", "30", "30"} << QStringList{"20", "16", "20", "16", "20", "16"}
+        << QStringList{"0,5555556", "0,4444444", "0,5555556", "0,4444444", "0,5555556", "0,4444444"}
+        << QStringList{"1,25", "1,25", "1,25"} << "0,5555556";
+    QTest::newRow("Opt-1-5") << "cmd_opt_1_5" << "Opt-1-5-Würfel   "
+        << QStringList{"18", "18", "18"} << QStringList{"24", "12", "20", "16", "24", "12"}
+        << QStringList{"0,6666667", "0,3333333", "0,5555556", "0,4444444", "0,6666667", "0,3333333"}
+        << QStringList{"2", "1,25", "2"} << "0,6296297";
+    QTest::newRow("Opt-2-6") << "cmd_opt_2_6" << "Opt-2-6-Würfel   "
+        << QStringList{"24", "24", "24"} << QStringList{"24", "12", "20", "16", "24", "12"}
+        << QStringList{"0,6666667", "0,3333333", "0,5555556", "0,4444444", "0,6666667", "0,3333333"}
+        << QStringList{"2", "1,25", "2"} << "0,6296297";
+    QTest::newRow("Top") << "cmd_top" << "Top-Würfel   "
+        << QStringList{"21", "21", "21"} << QStringList{"21", "15", "25", "11", "21", "15"}
+        << QStringList{"0,5833333", "0,4166667", "0,6944444", "0,3055556", "0,5833333", "0,4166667"}
+        << QStringList{"1,4", "2,272727", "1,4"} << "0,6203703";
+    // clang-format on
 }
 
 void tst_Hauptfenster::presetThenCompare() {
     QFETCH(QString, knopf);
     QFETCH(QString, typ);
-    QFETCH(QStringList, erwartet);
+    QFETCH(QStringList, summen);
+    QFETCH(QStringList, siege);
+    QFETCH(QStringList, wahr);
+    QFETCH(QStringList, quot);
+    QFETCH(QString, p);
     klick(qPrintable(knopf));
     QCOMPARE(el<QLabel>("lbl_Wuerfel_Typ")->text(), typ);
     const vantrosk::Wuerfelsatz *augen = nullptr;
@@ -250,7 +241,13 @@ void tst_Hauptfenster::presetThenCompare() {
         for (int f = 1; f <= 6; ++f)
             QCOMPARE(flaeche(d, f)->text(), QString::number((*augen)(d, f)));
     klick("cmd_Einlesen");
-    QCOMPARE(ergebnisse(), erwartet);
+    QCOMPARE(texte({"txt_sum(1)", "txt_sum(2)", "txt_sum(3)"}), summen);
+    QCOMPARE(texte({"txt_w_1_2", "txt_w_2_1", "txt_w_2_3", "txt_w_3_2", "txt_w_3_1", "txt_w_1_3"}),
+             siege);
+    QCOMPARE(texte({"txt_p_1_2", "txt_p_2_1", "txt_p_2_3", "txt_p_3_2", "txt_p_3_1", "txt_p_1_3"}),
+             wahr);
+    QCOMPARE(texte({"txt_QQ_1", "txt_QQ_2", "txt_QQ_3"}), quot);
+    QCOMPARE(text("txt_p"), p);
 }
 
 void tst_Hauptfenster::badFaceTextChangesNothing_data() {
@@ -338,9 +335,7 @@ void tst_Hauptfenster::dieThatNeverWinsShowsInfiniteQuotient() {
     QCOMPARE(text("txt_p_2_1"), QStringLiteral("1"));
     QCOMPARE(text("txt_p"), QStringLiteral("1"));
     for (const QString &t : ergebnisse())
-        QVERIFY2(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
-                     !t.contains(QLatin1String("inf"), Qt::CaseInsensitive),
-                 qPrintable(t));
+        QVERIFY2(!probe::nanOderInf(t), qPrintable(t));
 }
 
 void tst_Hauptfenster::optionButtonsAndHaltSetTheirFields() {

@@ -45,6 +45,7 @@ private slots:
 
     void sameSetsAsTheStepByStepSearch_data();
     void sameSetsAsTheStepByStepSearch();
+    void slicingDoesNotChangeResults_data();
     void slicingDoesNotChangeResults();
     void passCounterIsRaisedBeforeTheStopTest();
     void zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums();
@@ -197,30 +198,35 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
                                      Summe(r.Bester_Satz, 3)}));
 }
 
-void tst_Optimieren::slicingDoesNotChangeResults() {
-    for (bool summ : {false, true}) {
-        Zustand ganz = nachVergleich(Augen_von(Vorgabe::normal), 6);
-        Zufall zufallGanz(77);
-        Optimieren a(ganz, zufallGanz);
-        const std::int64_t n = 400000;
-        a.advance(ganz, Optionen{ganz.Augen_max, summ}, kandidaten(n));
+void tst_Optimieren::slicingDoesNotChangeResults_data() {
+    QTest::addColumn<bool>("summ");
+    QTest::newRow("Summ off") << false;
+    QTest::newRow("Summ on") << true;
+}
 
-        Zustand stueck = nachVergleich(Augen_von(Vorgabe::normal), 6);
-        Zufall zufallStueck(77), groessen(3);
-        Optimieren b(stueck, zufallStueck);
-        while (b.kandidaten() < n) {
-            const std::int64_t rest = n - b.kandidaten();
-            b.advance(stueck, Optionen{stueck.Augen_max, summ},
-                      kandidaten(std::min<std::int64_t>(rest, groessen.roh() % 100 + 1)));
-        }
-        QCOMPARE(b.It(), a.It());
-        QCOMPARE(b.V(), a.V());
-        QVERIFY(b.Qb() == a.Qb());
-        QCOMPARE(b.Bester_Satz(), a.Bester_Satz());
-        QCOMPARE(b.Kandidat(), a.Kandidat());
-        QCOMPARE(b.Zyklen(), a.Zyklen());
-        QCOMPARE(b.Summen(), a.Summen());
+void tst_Optimieren::slicingDoesNotChangeResults() {
+    QFETCH(bool, summ);
+    Zustand ganz = nachVergleich(Augen_von(Vorgabe::normal), 6);
+    Zufall zufallGanz(77);
+    Optimieren a(ganz, zufallGanz);
+    const std::int64_t n = 400000;
+    a.advance(ganz, Optionen{ganz.Augen_max, summ}, kandidaten(n));
+
+    Zustand stueck = nachVergleich(Augen_von(Vorgabe::normal), 6);
+    Zufall zufallStueck(77), groessen(3);
+    Optimieren b(stueck, zufallStueck);
+    while (b.kandidaten() < n) {
+        const std::int64_t rest = n - b.kandidaten();
+        b.advance(stueck, Optionen{stueck.Augen_max, summ},
+                  kandidaten(std::min<std::int64_t>(rest, groessen.roh() % 100 + 1)));
     }
+    QCOMPARE(b.It(), a.It());
+    QCOMPARE(b.V(), a.V());
+    QVERIFY(b.Qb() == a.Qb());
+    QCOMPARE(b.Bester_Satz(), a.Bester_Satz());
+    QCOMPARE(b.Kandidat(), a.Kandidat());
+    QCOMPARE(b.Zyklen(), a.Zyklen());
+    QCOMPARE(b.Summen(), a.Summen());
 }
 
 void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {

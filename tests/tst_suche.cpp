@@ -32,6 +32,7 @@ private slots:
     void cleanup() { fenster.reset(); }
 
     void startShowsTheStartingQualityAndHaltStops();
+    void reachesTheOptimumFromStandardDice_data();
     void reachesTheOptimumFromStandardDice();
     void haltBeforeAnySearchIsClearedByTheNextStart();
     void unreachableEqualSumsLeaveTheWindowResponsive();
@@ -75,22 +76,25 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
     QCOMPARE(text("txt_p"), QStringLiteral("0,6094276"));
 }
 
+void tst_Suche::reachesTheOptimumFromStandardDice_data() {
+    QTest::addColumn<bool>("summ");
+    QTest::newRow("Summ off") << false;
+    QTest::newRow("Summ on") << true;
+}
+
 void tst_Suche::reachesTheOptimumFromStandardDice() {
-    for (bool summ : {false, true}) {
-        klick("cmd_normal");
-        klick("cmd_Einlesen");
-        fenster->findChild<QCheckBox *>("chk_sum")->setChecked(summ);
-        klick("cmd_optwin");
-        QVERIFY(QTest::qWaitFor(
-            [this] { return text("txt_qb") == QLatin1String("0,629629651705424"); }, 30000));
-        QVERIFY(halten());
-        const vantrosk::Wuerfelsatz bester = gezeigterSatz();
-        vantrosk::Zustand probe;
-        QCOMPARE(zahltext::doppelt(vantrosk::Qual(bester, probe)),
-                 QStringLiteral("0,629629651705424"));
-        for (int d = 1; d <= 3; ++d)
-            QVERIFY(*std::max_element(bester.werte[d - 1].begin(), bester.werte[d - 1].end()) <= 6);
-    }
+    QFETCH(bool, summ);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    el<QCheckBox>("chk_sum")->setChecked(summ);
+    klick("cmd_optwin");
+    QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
+    QVERIFY(halten());
+    const vantrosk::Wuerfelsatz bester = gezeigterSatz();
+    vantrosk::Zustand z;
+    QCOMPARE(zahltext::doppelt(vantrosk::Qual(bester, z)), probe::kOptimum);
+    for (int d = 1; d <= 3; ++d)
+        QVERIFY(*std::max_element(bester.werte[d - 1].begin(), bester.werte[d - 1].end()) <= 6);
 }
 
 void tst_Suche::haltBeforeAnySearchIsClearedByTheNextStart() {
@@ -133,7 +137,7 @@ void tst_Suche::secondOptwinIsIgnored() {
 void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
     klick("cmd_normal");
     klick("cmd_Einlesen");
-    fenster->findChild<QCheckBox *>("chk_sum")->setChecked(false);
+    el<QCheckBox>("chk_sum")->setChecked(false);
     klick("cmd_optwin");
     // Before the first slice: the preset takes effect at once.
     klick("cmd_top");

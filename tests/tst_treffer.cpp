@@ -16,9 +16,9 @@ class tst_Treffer : public QObject, private Fensterprobe {
     Q_OBJECT
 
 private:
-    QString caption(const char *name) const { return fenster->findChild<QLabel *>(name)->text(); }
+    QString caption(const char *name) const { return el<QLabel>(QLatin1String(name))->text(); }
     void setze(const char *name, const QString &t) { box(name)->setText(t); }
-    void vorgeben(bool an) { fenster->findChild<QCheckBox *>("Check_vorgeb")->setChecked(an); }
+    void vorgeben(bool an) { el<QCheckBox>("Check_vorgeb")->setChecked(an); }
     // The captions lbl_treffer shows, each change once, until the hint is over.
     QStringList verfolgeHinweis() {
         QStringList folge{caption("lbl_treffer")};
@@ -243,7 +243,7 @@ void tst_Treffer::binomialRow() {
     QCOMPARE(text("txt_n_ueber_k"), term);
     QCOMPARE(text("txt_F_Ausgabe"), verteilung);
     QCOMPARE(text("txt_WX"), QStringLiteral("alt"));
-    QVERIFY(fenster->findChild<QCheckBox *>("Check_vorgeb")->isChecked());
+    QVERIFY(el<QCheckBox>("Check_vorgeb")->isChecked());
 }
 
 void tst_Treffer::pOutsideTheOpenIntervalClearsTheCheck_data() {
@@ -266,7 +266,7 @@ void tst_Treffer::pOutsideTheOpenIntervalClearsTheCheck() {
     setze("txt_Wurf_anz", QStringLiteral("12"));
     klick("cmd_berech");
     QCOMPARE(text("txt_p_vorgeb"), QString());
-    QVERIFY(!fenster->findChild<QCheckBox *>("Check_vorgeb")->isChecked());
+    QVERIFY(!el<QCheckBox>("Check_vorgeb")->isChecked());
     QCOMPARE(ergebnisse(), vorher);
     // The next click computes the hit probability instead.
     klick("cmd_berech");

@@ -27,62 +27,74 @@ private slots:
 void tst_Zustand::paarvergleich_data() {
     QTest::addColumn<Wuerfelsatz>("augen");
     QTest::addColumn<QList<int>>("summen");
-    // Siege_1_2, Siege_2_1, Siege_2_3, Siege_3_2, Siege_3_1, Siege_1_3
+    // In the order 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
     QTest::addColumn<QList<int>>("siege");
+    QTest::addColumn<QList<float>>("wahr");
     QTest::addColumn<QList<float>>("quot");
     QTest::addColumn<float>("p_mittel");
 
-    QTest::newRow("standard dice")
-        << Augen_von(Vorgabe::normal) << QList{21, 21, 21} << QList{15, 15, 15, 15, 15, 15}
+    // Probabilities and quotients worked out by hand from the counts (17/33 = 0.5151515 ...).
+    // clang-format off
+    QTest::newRow("standard dice") << Augen_von(Vorgabe::normal) << QList{21, 21, 21}
+        << QList{15, 15, 15, 15, 15, 15}
+        << QList{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}
         << QList{1.0f, 1.0f, 1.0f} << 0.5f;
     QTest::newRow("Zolbrecht") << Augen_von(Vorgabe::Zolbrecht) << QList{21, 21, 21}
-                               << QList{20, 16, 21, 12, 21, 12} << QList{1.25f, 1.75f, 1.75f}
-                               << 0.6094276f;
+        << QList{20, 16, 21, 12, 21, 12}
+        << QList{0.5555556f, 0.4444444f, 0.6363636f, 0.3636364f, 0.6363636f, 0.3636364f}
+        << QList{1.25f, 1.75f, 1.75f} << 0.6094276f;
     QTest::newRow("Top") << Augen_von(Vorgabe::top) << QList{21, 21, 21}
-                         << QList{21, 15, 25, 11, 21, 15} << QList{1.4f, 25.0f / 11.0f, 1.4f}
-                         << 0.6203703f;
+        << QList{21, 15, 25, 11, 21, 15}
+        << QList{0.5833333f, 0.4166667f, 0.6944444f, 0.3055556f, 0.5833333f, 0.4166667f}
+        << QList{1.4f, 2.272727f, 1.4f} << 0.6203703f;
     QTest::newRow("Gorv") << Augen_von(Vorgabe::gorv) << QList{30, 30, 30}
-                          << QList{20, 16, 20, 16, 20, 16} << QList{1.25f, 1.25f, 1.25f}
-                          << 0.5555556f;
+        << QList{20, 16, 20, 16, 20, 16}
+        << QList{0.5555556f, 0.4444444f, 0.5555556f, 0.4444444f, 0.5555556f, 0.4444444f}
+        << QList{1.25f, 1.25f, 1.25f} << 0.5555556f;
     QTest::newRow("Opt-1-5") << Augen_von(Vorgabe::opt_1_5) << QList{18, 18, 18}
-                             << QList{24, 12, 20, 16, 24, 12} << QList{2.0f, 1.25f, 2.0f}
-                             << 0.6296297f;
+        << QList{24, 12, 20, 16, 24, 12}
+        << QList{0.6666667f, 0.3333333f, 0.5555556f, 0.4444444f, 0.6666667f, 0.3333333f}
+        << QList{2.0f, 1.25f, 2.0f} << 0.6296297f;
     QTest::newRow("Opt-2-6") << Augen_von(Vorgabe::opt_2_6) << QList{24, 24, 24}
-                             << QList{24, 12, 20, 16, 24, 12} << QList{2.0f, 1.25f, 2.0f}
-                             << 0.6296297f;
+        << QList{24, 12, 20, 16, 24, 12}
+        << QList{0.6666667f, 0.3333333f, 0.5555556f, 0.4444444f, 0.6666667f, 0.3333333f}
+        << QList{2.0f, 1.25f, 2.0f} << 0.6296297f;
     QTest::newRow("Tolvar") << Augen_von(Vorgabe::tolvar) << QList{30, 30, 30}
-                            << QList{17, 16, 17, 16, 17, 16}
-                            << QList{17.0f / 16, 17.0f / 16, 17.0f / 16} << 0.5151515f;
+        << QList{17, 16, 17, 16, 17, 16}
+        << QList{0.5151515f, 0.4848485f, 0.5151515f, 0.4848485f, 0.5151515f, 0.4848485f}
+        << QList{1.0625f, 1.0625f, 1.0625f} << 0.5151515f;
     QTest::newRow("equal faces count for neither die")
         << satz({4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}) << QList{24, 24, 21}
-        << QList{6, 6, 18, 12, 12, 18} << QList{1.0f, 1.5f, 1.5f} << (0.5f + 0.6f + 0.6f) / 3;
+        << QList{6, 6, 18, 12, 12, 18}
+        << QList{0.5f, 0.5f, 0.6f, 0.4f, 0.4f, 0.6f}
+        << QList{1.0f, 1.5f, 1.5f} << 0.5666667f;
     QTest::newRow("pair tied on every face is evenly matched")
         << satz({3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {1, 1, 1, 5, 5, 5}) << QList{18, 18, 18}
-        << QList{0, 0, 18, 18, 18, 18} << QList{1.0f, 1.0f, 1.0f} << 0.5f;
+        << QList{0, 0, 18, 18, 18, 18}
+        << QList{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}
+        << QList{1.0f, 1.0f, 1.0f} << 0.5f;
+    // clang-format on
 }
 
 void tst_Zustand::paarvergleich() {
     QFETCH(Wuerfelsatz, augen);
     QFETCH(QList<int>, summen);
     QFETCH(QList<int>, siege);
+    QFETCH(QList<float>, wahr);
     QFETCH(QList<float>, quot);
     QFETCH(float, p_mittel);
 
     Zustand z;
     Paarvergleich(augen, z);
     QCOMPARE(z.Augen, augen);
-    for (int d = 0; d < 3; ++d)
-        QCOMPARE(z.Summen[d], summen[d]);
-    const float s[] = {z.Siege_1_2, z.Siege_2_1, z.Siege_2_3,
-                       z.Siege_3_2, z.Siege_3_1, z.Siege_1_3};
+    QCOMPARE((QList<int>{z.Summen[0], z.Summen[1], z.Summen[2]}), summen);
+    QCOMPARE((QList<float>{z.Siege_1_2, z.Siege_2_1, z.Siege_2_3, z.Siege_3_2, z.Siege_3_1,
+                           z.Siege_1_3}),
+             (QList<float>(siege.begin(), siege.end())));
+    // To the seven digits the window shows.
     const float w[] = {z.Wahr_1_2, z.Wahr_2_1, z.Wahr_2_3, z.Wahr_3_2, z.Wahr_3_1, z.Wahr_1_3};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(s[i], float(siege[i]));
-    for (int i = 0; i < 6; i += 2) {
-        const float n = float(siege[i] + siege[i + 1]);
-        QCOMPARE(w[i], n == 0 ? 0.5f : float(siege[i]) / n);
-        QCOMPARE(w[i + 1], n == 0 ? 0.5f : float(siege[i + 1]) / n);
-    }
+        QCOMPARE(w[i], wahr[i]);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(z.Qual_Quot[i], quot[i]);
     QCOMPARE(z.p_mittel, p_mittel);

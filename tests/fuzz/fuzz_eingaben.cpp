@@ -1,27 +1,23 @@
 // libFuzzer target: arbitrary bytes become the texts of every box the program reads, go through
 // the text-to-number conversion and through "=>" and "berechnen" (both ways) in the real window.
-// Nothing may crash, and no box may show "nan" or "inf" or a probability outside [0, 1].
-#include "hauptfenster.h"
+// Nothing may crash; "=>" takes exactly the faces that read as whole numbers, or none when one
+// does not; no box shows "nan" or "inf" or a probability outside [0, 1].
+#include "fensterprobe.h"
 #include "zahltext.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLocale>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 Hauptfenster *fenster = nullptr;
 QList<QLineEdit *> gelesen;
 QList<QLineEdit *> alle;
-
-void klick(const char *name) {
-    fenster->findChild<QAbstractButton *>(name)->click();
-}
 
 void pruefe(bool bedingung, const char *was) {
     if (!bedingung) {
@@ -37,12 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     static QApplication app(*argc, *argv);
     fenster = new Hauptfenster;
-    for (int f = 1; f <= 6; ++f)
-        for (int d = 1; d <= 3; ++d)
-            gelesen << fenster->findChild<QLineEdit *>(
-                QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
-    for (const char *n : {"txt_Wurf_anz", "txt_Wurf_Treffer", "txt_p_vorgeb", "txt_k"})
-        gelesen << fenster->findChild<QLineEdit *>(n);
+    for (const QString &name : probe::geleseneBoxen())
+        gelesen << probe::el(fenster, name);
     alle = fenster->findChildren<QLineEdit *>();
     return 0;
 }
@@ -52,31 +44,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     const QStringList texte =
         QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse))
             .split(QLatin1Char('\n'));
+    // The faces as "=>" must read them: the first 18 boxes, face by face, die 1, 2, 3.
+    std::optional<vantrosk::Wuerfelsatz> erwartet = vantrosk::Wuerfelsatz{};
     for (qsizetype i = 0; i < gelesen.size(); ++i) {
         const QString t = i < texte.size() ? texte[i] : QString();
         gelesen[i]->setText(t);
-        if (const auto n = zahltext::alsInt16(t))
-            pruefe(*n >= -32768 && *n <= 32767, "int16 range");
-        if (const auto p = zahltext::alsSingle(t))
-            pruefe(std::isfinite(*p), "finite single");
+        if (i < 18 && erwartet) {
+            if (const auto n = zahltext::alsInt16(t))
+                (*erwartet)(int(i % 3) + 1, int(i / 3) + 1) = *n;
+            else
+                erwartet.reset();
+        }
     }
-    klick("cmd_Einlesen");
+    const vantrosk::Wuerfelsatz vorher = fenster->zustand().Augen;
+    probe::klick(fenster, QStringLiteral("cmd_Einlesen"));
     const auto &z = fenster->zustand();
+    pruefe(z.Augen == (erwartet ? *erwartet : vorher), "=> took other faces than typed");
+    if (erwartet)
+        for (int d = 1; d <= 3; ++d)
+            pruefe(probe::el(fenster, QStringLiteral("txt_sum(%1)").arg(d))->text() ==
+                       QString::number(vantrosk::Summe(*erwartet, d)),
+                   "a sum box does not show the sum of the faces taken");
     pruefe(std::isfinite(z.p_mittel) && z.p_mittel >= 0 && z.p_mittel <= 1, "p_mittel");
-    fenster->findChild<QCheckBox *>("Check_vorgeb")->setChecked(false);
-    klick("cmd_berech");
-    fenster->findChild<QCheckBox *>("Check_vorgeb")->setChecked(true);
-    klick("cmd_berech");
-    for (QLineEdit *b : alle) {
-        if (gelesen.contains(b))
-            continue;
-        const QString t = b->text();
-        pruefe(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
-                   !t.contains(QLatin1String("inf"), Qt::CaseInsensitive),
-               qPrintable(b->objectName() + QStringLiteral(" shows ") + t));
-    }
-    for (const char *n : {"txt_WX", "txt_n_ueber_k", "txt_F_Ausgabe", "txt_p"})
-        if (const auto p = zahltext::alsSingle(fenster->findChild<QLineEdit *>(n)->text()))
-            pruefe(*p >= 0 && *p <= 1, n);
+    auto *vorgeben = probe::el<QCheckBox>(fenster, QStringLiteral("Check_vorgeb"));
+    vorgeben->setChecked(false);
+    probe::klick(fenster, QStringLiteral("cmd_berech"));
+    vorgeben->setChecked(true);
+    probe::klick(fenster, QStringLiteral("cmd_berech"));
+    for (QLineEdit *b : alle)
+        if (!gelesen.contains(b))
+            pruefe(!probe::nanOderInf(b->text()),
+                   qPrintable(b->objectName() + QStringLiteral(" shows ") + b->text()));
+    for (const QString &n : probe::kWahrscheinlichkeitsBoxen)
+        if (const auto p = zahltext::alsSingle(probe::el(fenster, n)->text()))
+            pruefe(*p >= 0 && *p <= 1, qPrintable(n));
     return 0;
 }
