@@ -30,7 +30,7 @@ install_missing() {
 build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVANTROSK_WERROR=ON "$@"
     cmake --build "$dir" -j"$(nproc)"
 }
 
@@ -55,7 +55,7 @@ test)
     run_tests build
     build build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTROSK_SANITIZE=ON
     run_tests build-san
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTROSK_WERROR=ON \
         -DVANTROSK_SANITIZE=ON -DVANTROSK_FUZZ=ON
     cmake --build build-fuzz -j"$(nproc)" --target fuzz_eingaben
     # New inputs go to a scratch folder; tests/fuzz/korpus keeps those worth keeping.
