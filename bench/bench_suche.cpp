@@ -1,14 +1,14 @@
-// Speed of the search's core: Qual evaluations, passes and candidates per second, next to the
-// step-by-step reference, from the standard dice with fixed seeds.
+// Speed of the search's core: passes and candidates per second of every kernel the processor
+// has, next to the step-by-step yardstick, from the standard dice with fixed seeds.
+#include "kern/kern.h"
+#include "messlatte.h"
 #include "optimieren.h"
-#include "qual.h"
-#include "referenz.h"
 #include "vorgaben.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace vantrosk;
@@ -20,6 +20,11 @@ double sekunden(Uhr::time_point seit) {
     return std::chrono::duration<double>(Uhr::now() - seit).count();
 }
 
+Uhr::time_point in(double sek) {
+    return Uhr::now() +
+           std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sek));
+}
+
 Zustand standard(int augenMax) {
     Zustand z;
     Paarvergleich(Augen_von(Vorgabe::normal), z);
@@ -27,74 +32,81 @@ Zustand standard(int augenMax) {
     return z;
 }
 
-void qualJeSekunde() {
-    Zufall zufall(7);
-    std::vector<Wuerfelsatz> saetze(4096);
-    for (auto &s : saetze)
-        for (auto &w : s.werte)
-            for (auto &f : w)
-                f = static_cast<std::int16_t>(Ziehung(9, zufall.naechster()));
-    Zustand z;
-    double summe = 0;
-    const std::int64_t n = 20'000'000;
-    auto t = Uhr::now();
-    for (std::int64_t i = 0; i < n; ++i)
-        summe += Qual(saetze[i & 4095], z);
-    const double schnell = n / sekunden(t);
-    const std::int64_t m = 2'000'000;
-    t = Uhr::now();
-    for (std::int64_t i = 0; i < m; ++i)
-        summe += referenz::Qual(saetze[i & 4095], z);
-    const double einfach = m / sekunden(t);
-    std::printf("Qual: %.1f M/s   step-by-step: %.1f M/s   ratio %.1f   (checksum %.3f)\n",
-                schnell / 1e6, einfach / 1e6, schnell / einfach, summe);
-}
+struct Tempo {
+    double laeufe = 0, kandidaten = 0; // per second
+};
 
 // The best of three runs of a second each: a shared machine only ever slows a run down.
-void suche(int augenMax, bool summ) {
-    const auto fuer = [](double sek) {
-        return Uhr::now() +
-               std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sek));
-    };
-    double laeufe = 0, kand = 0;
+Tempo tempoKern(int augenMax, bool summ) {
+    Tempo t;
     for (int lauf = 0; lauf < 3; ++lauf) {
         Zustand z = standard(augenMax);
         Zufall zufall(12345);
         Optimieren o(z, zufall);
-        const auto t = Uhr::now();
-        o.advance(z, Optionen{z.Augen_max, summ}, Grenze{INT64_MAX, fuer(1.0)});
-        const double s = sekunden(t);
-        laeufe = std::max(laeufe, double(o.It() - 1) / s);
-        kand = std::max(kand, double(o.kandidaten()) / s);
+        const auto start = Uhr::now();
+        o.advance(z, Optionen{z.Augen_max, summ}, Grenze{INT64_MAX, in(1.0)});
+        const double s = sekunden(start);
+        t.laeufe = std::max(t.laeufe, double(o.It() - 1) / s);
+        t.kandidaten = std::max(t.kandidaten, double(o.kandidaten()) / s);
     }
-    if (std::getenv("NUR_KERN")) {
-        std::printf("max %d, Summ %-3s  passes %7.2f M/s  candidates %7.2f M/s\n", augenMax,
-                    summ ? "on" : "off", laeufe / 1e6, kand / 1e6);
-        return;
-    }
+    return t;
+}
 
-    Zustand zr = standard(augenMax);
-    Zufall zufallR(12345);
-    referenz::Suche r(zr, zufallR);
-    const auto t = Uhr::now();
-    do {
-        for (int i = 0; i < 1000; ++i)
-            r.durchlauf(zr, summ);
-    } while (sekunden(t) < 1.0);
-    const double s = sekunden(t);
-    const double rLaeufe = double(r.It - 1) / s, rKand = double(r.kandidaten) / s;
-    std::printf("max %d, Summ %-3s  passes %7.2f M/s  candidates %7.2f M/s   step-by-step %6.2f / "
-                "%6.2f M/s   ratio %.1f\n",
-                augenMax, summ ? "on" : "off", laeufe / 1e6, kand / 1e6, rLaeufe / 1e6, rKand / 1e6,
-                laeufe / rLaeufe);
+Tempo tempoMesslatte(int augenMax, bool summ) {
+    Tempo t;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        Zustand z = standard(augenMax);
+        messlatte::Zufall zufall(12345);
+        messlatte::Suche r(z, zufall);
+        const auto start = Uhr::now();
+        do {
+            for (int i = 0; i < 1000; ++i)
+                r.durchlauf(z, summ);
+        } while (sekunden(start) < 1.0);
+        const double s = sekunden(start);
+        t.laeufe = std::max(t.laeufe, double(r.It - 1) / s);
+        t.kandidaten = std::max(t.kandidaten, double(r.kandidaten) / s);
+    }
+    return t;
 }
 
 } // namespace
 
 int main() {
-    if (!std::getenv("NUR_KERN"))
-        qualJeSekunde();
+    const kern::Kern &standardKern = kern::aktiv();
+    std::printf("kernels: passes/s with Summ off, candidates/s with Summ on, in millions; the\n"
+                "ratio is to the step-by-step yardstick (three single-precision draws a "
+                "mutation).\n* marks the kernel this build picks on this processor.\n\n");
+    std::printf("%-22s", "");
     for (int augenMax : {6, 9})
         for (bool summ : {false, true})
-            suche(augenMax, summ);
+            std::printf("  max %d, Summ %-3s    ", augenMax, summ ? "on" : "off");
+    std::printf("\n");
+
+    Tempo latte[2][2];
+    std::printf("%-22s", "yardstick");
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            latte[i][j] = tempoMesslatte(i ? 9 : 6, j);
+            std::printf("  %7.2f            ",
+                        j ? latte[i][j].kandidaten / 1e6 : latte[i][j].laeufe / 1e6);
+        }
+    std::printf("\n");
+    for (const kern::Kern *k : kern::alle()) {
+        const std::string name = std::string(k == &standardKern ? "* " : "  ") + k->name;
+        std::printf("%-22s", name.c_str());
+        if (!kern::waehle(*k)) {
+            std::printf("  (this processor lacks it)\n");
+            continue;
+        }
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const Tempo t = tempoKern(i ? 9 : 6, j);
+                const double wert = j ? t.kandidaten : t.laeufe;
+                const double bezug = j ? latte[i][j].kandidaten : latte[i][j].laeufe;
+                std::printf("  %7.2f  %5.1f x    ", wert / 1e6, wert / bezug);
+            }
+        std::printf("\n");
+    }
+    kern::waehle(standardKern);
 }

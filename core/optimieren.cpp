@@ -1,65 +1,66 @@
 #include "optimieren.h"
 
-#include "qual.h"
-#include "satzvektor.h"
-
 namespace vantrosk {
 
-Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall) {
+Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall), m_bester(z.Augen) {
     z.Abbruch = 0;
     z.Zyklus_Zaehler = 0;
-    m_bester = m_kandidat = satzvektor::laden(z.Augen);
+    for (const auto &w : m_bester.werte)
+        for (std::int16_t f : w)
+            m_bytes = m_bytes && f >= -128 && f <= 127;
+    for (int d = 0; d < 3; ++d)
+        for (int f = 0; f < 6; ++f) {
+            const std::int16_t wert = m_bester.werte[d][f];
+            if (m_bytes)
+                m_satz8.kandidat[d] |= std::uint64_t(std::uint8_t(wert)) << (8 * f);
+            else
+                m_satz16.kandidat[d][f] = std::uint16_t(wert);
+        }
     m_qb = z.p_mittel;
+    m_lauf.schwelle = kern::schwelle(m_qb);
 }
 
 void Optimieren::setzeZaehler(std::int64_t it, std::int64_t v, std::int64_t zyklen) {
-    m_it = it;
+    m_lauf.it = it;
     m_v = v;
-    m_zyklen = zyklen;
+    m_lauf.zyklen = zyklen;
+}
+
+Wuerfelsatz Optimieren::Kandidat() const {
+    Wuerfelsatz k;
+    for (int d = 0; d < 3; ++d)
+        for (int f = 0; f < 6; ++f)
+            k.werte[d][f] = m_bytes ? std::int8_t(m_satz8.kandidat[d] >> (8 * f))
+                                    : std::int16_t(m_satz16.kandidat[d][f]);
+    return k;
 }
 
 std::array<std::int32_t, 3> Optimieren::Summen() const {
-    return {satzvektor::summe(m_bester.d[0]), satzvektor::summe(m_bester.d[1]),
-            satzvektor::summe(m_bester.d[2])};
+    return {Summe(m_bester, 1), Summe(m_bester, 2), Summe(m_bester, 3)};
 }
 
-void Optimieren::schritteBerechnen(int augenMax) {
+void Optimieren::tabellenBauen(int augenMax) {
     m_schrittMax = augenMax;
-    const Wuerfelsatz bester = alsSatz(m_bester);
     for (int d = 0; d < 3; ++d) {
-        for (int c = 0; c < 6; ++c) {
-            const int best = bester.werte[d][c];
-            const auto schritt = [c](bool ok, int wert) {
-                if (!ok)
-                    return Schritt{_mm_setzero_si128(), _mm_setzero_si128()};
-                alignas(16) std::int16_t maske[8] = {}, lane[8] = {};
-                maske[c] = -1;
-                lane[c] = static_cast<std::int16_t>(wert);
-                return Schritt{_mm_load_si128(reinterpret_cast<const __m128i *>(maske)),
-                               _mm_load_si128(reinterpret_cast<const __m128i *>(lane))};
-            };
-            for (int a = 0; a < 4; ++a) {
-                // Raise only while the face stays within Augen_max; lower only to 2 at least.
-                m_schritt[d][c * 8 + a * 2 + 0] = schritt(best < augenMax - a + 1, best + a);
-                m_schritt[d][c * 8 + a * 2 + 1] = schritt(best > a + 1, best - a);
+        for (int code = 0; code < kern::kCodes; ++code) {
+            const int c = kern::seite_von(code);
+            const int a = kern::schritt_von(kern::b_von(code));
+            const int best = m_bester.werte[d][c];
+            // Raise only while the face stays within Augen_max; lower only to 2 at least.
+            const bool gilt = kern::senkt(code) ? best > a + 1 : best < augenMax - a + 1;
+            const int wert = kern::senkt(code) ? best - a : best + a;
+            if (m_bytes) {
+                const std::uint64_t feld = std::uint64_t{0xFF} << (8 * c);
+                m_satz8.und[d][code] = gilt ? ~feld : ~std::uint64_t{0};
+                m_satz8.oder[d][code] = gilt ? std::uint64_t(std::uint8_t(wert)) << (8 * c) : 0;
+            } else {
+                for (int f = 0; f < 8; ++f) {
+                    m_satz16.und[d][code][f] = gilt && f == c ? 0 : 0xFFFF;
+                    m_satz16.oder[d][code][f] = gilt && f == c ? std::uint16_t(wert) : 0;
+                }
             }
         }
     }
-}
-
-// Eighteen mutations, six per die, each drawing b in 1..10, the direction in 1..2 and the
-// face in 1..6 in this order, always measuring from the best set; the last one to a face wins.
-void Optimieren::erzeugen() {
-    const std::uint32_t *index = m_zufall.mutationen(18);
-    for (int d = 0; d < 3; ++d) {
-        __m128i k = m_kandidat.d[d];
-        for (int m = 0; m < 6; ++m) {
-            const Schritt &s = m_schritt[d][*index++];
-            k = _mm_or_si128(_mm_andnot_si128(s.maske, k), s.wert);
-        }
-        m_kandidat.d[d] = k;
-    }
-    ++m_kandidaten;
 }
 
 Optimieren::Stand Optimieren::advance(const Zustand &z, const Optionen &optionen,
@@ -67,70 +68,30 @@ Optimieren::Stand Optimieren::advance(const Zustand &z, const Optionen &optionen
     if (m_beendet)
         return Stand::Beendet;
     if (optionen.Augen_max != m_schrittMax)
-        schritteBerechnen(optionen.Augen_max);
-
-    const std::int64_t anfang = m_kandidaten;
-    const auto erschoepft = [&] {
-        const std::int64_t n = m_kandidaten - anfang;
-        if (n >= grenze.kandidaten)
-            return true;
-        // The clock is read every 512 candidates, some microseconds apart.
-        return (n & 511) == 0 && n > 0 && std::chrono::steady_clock::now() >= grenze.bis;
-    };
-    const auto gleich = [this] {
-        const std::int32_t s1 = satzvektor::summe(m_kandidat.d[0]);
-        return s1 == satzvektor::summe(m_kandidat.d[1]) && s1 == satzvektor::summe(m_kandidat.d[2]);
-    };
-
-    std::int64_t zyklen = 0;
-    Stand stand = Stand::Laeuft;
+        tabellenBauen(optionen.Augen_max);
+    const kern::Kern &kern = kern::aktiv();
+    m_lauf.summ = optionen.summ;
+    m_lauf.abbruch = &z.Abbruch;
+    m_lauf.bis = grenze.bis;
+    const std::int64_t anfang = m_lauf.kandidaten;
     for (;;) {
-        if (!m_pruefen) {
-            if (erschoepft())
-                break;
-            // It is raised before the stop test: after a stop it shows completed passes + 2.
-            ++m_it;
-            if (z.Abbruch) {
-                stand = Stand::Beendet;
-                break;
-            }
-            erzeugen();
-            m_pruefen = true;
-        } else if (z.Abbruch) {
-            // Halted while retrying for equal sums: the unfinished candidate is not rated.
-            stand = Stand::Beendet;
-            break;
+        m_lauf.bisKandidat = grenze.kandidaten == INT64_MAX
+                                 ? INT64_MAX
+                                 : grenze.kandidaten - (m_lauf.kandidaten - anfang);
+        const kern::Ergebnis e = m_bytes ? kern.laufen8(m_satz8, m_lauf, m_zufall.block())
+                                         : kern.laufen16(m_satz16, m_lauf, m_zufall.block());
+        if (e.ende == kern::Ende::Grenze)
+            return Stand::Laeuft;
+        if (e.ende == kern::Ende::Abbruch) {
+            m_beendet = true;
+            return Stand::Beendet;
         }
-
-        if (optionen.summ) {
-            bool unterbrochen = false;
-            while (!gleich()) {
-                if (erschoepft()) {
-                    unterbrochen = true;
-                    break;
-                }
-                erzeugen();
-            }
-            if (unterbrochen)
-                break;
-        }
-        m_pruefen = false;
-
-        bool zyklisch = false;
-        const double qk = Qualitaet(satzvektor::zaehle(m_kandidat), zyklisch);
-        zyklen += zyklisch;
-        if (qk > m_qb) {
-            m_qb = qk;
-            ++m_v;
-            m_bester = m_kandidat;
-            schritteBerechnen(m_schrittMax);
-        }
+        m_qb = kern::qualitaet(e.punkte);
+        ++m_v;
+        m_bester = Kandidat();
+        m_lauf.schwelle = e.punkte;
+        tabellenBauen(m_schrittMax);
     }
-
-    m_zyklen += zyklen;
-    if (stand == Stand::Beendet)
-        m_beendet = true;
-    return stand;
 }
 
 } // namespace vantrosk

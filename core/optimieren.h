@@ -1,6 +1,6 @@
 #pragma once
 
-#include "satzvektor.h"
+#include "kern/kern.h"
 #include "zufall.h"
 #include "zustand.h"
 
@@ -25,6 +25,7 @@ struct Optionen {
 // The random search as an object that can stop and go on: the window runs it in slices from
 // its event loop. Of Zustand it reads Augen, p_mittel (at the start) and Abbruch; its progress
 // (best set and sums, counters) it keeps itself, for the window to read through the getters.
+// The passes run in the kernel the processor suits best (kern/kern.h).
 class Optimieren {
 public:
     // The start: Abbruch and Zyklus_Zaehler cleared, Augen copied into the best set and the
@@ -39,43 +40,36 @@ public:
 
     double Qb() const { return m_qb; }
     std::int64_t V() const { return m_v; }
-    std::int64_t It() const { return m_it; }
+    std::int64_t It() const { return m_lauf.it; }
     bool beendet() const { return m_beendet; }
-    Wuerfelsatz Bester_Satz() const { return alsSatz(m_bester); }
-    Wuerfelsatz Kandidat() const { return alsSatz(m_kandidat); }
+    Wuerfelsatz Bester_Satz() const { return m_bester; }
+    Wuerfelsatz Kandidat() const;
     // The best set's face sums, as the sum boxes show them.
     std::array<std::int32_t, 3> Summen() const;
     // Cyclic sets rated since the start.
-    std::int64_t Zyklen() const { return m_zyklen; }
+    std::int64_t Zyklen() const { return m_lauf.zyklen; }
     // Candidates generated so far, retries for equal sums included.
-    std::int64_t kandidaten() const { return m_kandidaten; }
+    std::int64_t kandidaten() const { return m_lauf.kandidaten; }
 
     // Counters may start anywhere, so that their behaviour past any limit can be tested.
     void setzeZaehler(std::int64_t it, std::int64_t v, std::int64_t zyklen);
 
 private:
-    static Wuerfelsatz alsSatz(const satzvektor::Satz &s) { return satzvektor::speichern(s); }
-
-    void schritteBerechnen(int augenMax);
-    void erzeugen();
+    // What each code does to the best set under Augen_max: for each die and code, the face it
+    // writes and the value (none when its test fails), as an AND and an OR.
+    void tabellenBauen(int augenMax);
 
     Zufall &m_zufall;
-    satzvektor::Satz m_bester{};
-    satzvektor::Satz m_kandidat{};
-    // What a mutation does depends only on the best set and Augen_max: for each die and each
-    // face, step and direction, the lane it writes (a mask, empty when its test fails) and the
-    // value it writes there. A mutation is then two vector operations and no branch.
-    struct Schritt {
-        __m128i maske, wert;
-    };
-    std::array<std::array<Schritt, 6 * 8>, 3> m_schritt{};
+    Wuerfelsatz m_bester;
+    // Faces held as bytes while every face of the start fits one: a mutation moves a face at
+    // most 3 and never above Augen_max (at most 9) nor below 2, so none leaves that range.
+    bool m_bytes = true;
+    kern::Bytesatz m_satz8{};
+    kern::Wortsatz m_satz16{};
+    kern::Lauf m_lauf;
     int m_schrittMax = -1;
     double m_qb = 0;
     std::int64_t m_v = 0;
-    std::int64_t m_it = 1;
-    std::int64_t m_kandidaten = 0;
-    std::int64_t m_zyklen = 0;
-    bool m_pruefen = false; // a candidate is made and waits for the equal-sum test
     bool m_beendet = false;
 };
 

@@ -1,11 +1,10 @@
 #include "qual.h"
 
-#include "satzvektor.h"
-
 namespace vantrosk {
 
 Siegzahlen Siegzahlen_von(const Wuerfelsatz &satz) {
-    return satzvektor::zaehle(satzvektor::laden(satz));
+    return {Siege(satz, 1, 2), Siege(satz, 2, 1), Siege(satz, 2, 3),
+            Siege(satz, 3, 2), Siege(satz, 3, 1), Siege(satz, 1, 3)};
 }
 
 double Qual(const Wuerfelsatz &param, Zustand &z) {

@@ -54,7 +54,40 @@ double Qual(const Wuerfelsatz &param, Zustand &z) {
     return ergebnis;
 }
 
-Suche::Suche(Zustand &z, vantrosk::Zufall &zufall) : m_zufall(zufall) {
+namespace {
+std::uint64_t splitmix64(std::uint64_t &x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+Zufall::Zufall(std::uint64_t saat) {
+    for (int strom = 0; strom < 8; ++strom) {
+        for (int w = 0; w < 4; ++w)
+            m_s[w][strom] = splitmix64(saat);
+        if ((m_s[0][strom] | m_s[1][strom] | m_s[2][strom] | m_s[3][strom]) == 0)
+            m_s[0][strom] = 1;
+    }
+}
+
+std::uint64_t Zufall::bruch52() {
+    std::uint64_t *s0 = &m_s[0][m_strom], *s1 = &m_s[1][m_strom], *s2 = &m_s[2][m_strom],
+                  *s3 = &m_s[3][m_strom];
+    const std::uint64_t ergebnis = *s0 + *s3;
+    const std::uint64_t t = *s1 << 17;
+    *s2 ^= *s0;
+    *s3 ^= *s1;
+    *s1 ^= *s2;
+    *s0 ^= *s3;
+    *s2 ^= t;
+    *s3 = (*s3 << 45) | (*s3 >> 19);
+    m_strom = (m_strom + 1) % 8;
+    return ergebnis >> 12;
+}
+
+Suche::Suche(Zustand &z, std::uint64_t saat) : m_zufall(saat) {
     z.Abbruch = 0;
     z.Zyklus_Zaehler = 0;
     for (int f = 1; f <= 6; ++f)
@@ -65,14 +98,39 @@ Suche::Suche(Zustand &z, vantrosk::Zufall &zufall) : m_zufall(zufall) {
     It = 1;
 }
 
+// The codes are the six base-120 digits of floor(x * 120^6 / 2^52) for a 52-bit x, most
+// significant first; x is drawn again while the remainder of x * 120^6 modulo 2^52 is below
+// 2^52 mod 120^6, which leaves every six-digit number equally likely.
+void sechsCodes(Zufall &zufall, int codes[6]) {
+    using u128 = unsigned __int128;
+    constexpr std::uint64_t sechs = 120ull * 120 * 120 * 120 * 120 * 120;
+    constexpr std::uint64_t eins = std::uint64_t{1} << 52;
+    std::uint64_t zahl;
+    for (;;) {
+        const u128 produkt = u128(zufall.bruch52()) * sechs;
+        if (std::uint64_t(produkt % eins) >= eins % sechs) {
+            zahl = std::uint64_t(produkt / eins);
+            break;
+        }
+    }
+    for (int m = 5; m >= 0; --m) {
+        codes[m] = int(zahl % 120);
+        zahl /= 120;
+    }
+}
+
+// Six mutations a die, one code each.
 void Suche::mutieren(Zustand &z) {
     for (int d = 1; d <= 3; ++d) {
         z.Summen[d - 1] = 0;
+        int codes[6];
+        sechsCodes(m_zufall, codes);
         for (int m = 0; m < 6; ++m) {
-            const int b = vantrosk::Ziehung(10, m_zufall.naechster());
+            // Code = 12 (b - 1) + 6 (direction - 1) + (c - 1).
+            const int b = codes[m] / 12 + 1;
             const int a = b <= 4 ? 0 : b <= 7 ? 1 : b <= 9 ? 2 : 3;
-            const int richtung = vantrosk::Ziehung(2, m_zufall.naechster());
-            const int c = vantrosk::Ziehung(6, m_zufall.naechster());
+            const int richtung = (codes[m] / 6) % 2 + 1;
+            const int c = codes[m] % 6 + 1;
             if (richtung == 1 && Bester_Satz(d, c) < z.Augen_max - a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) + a);
             else if (richtung == 2 && Bester_Satz(d, c) > a + 1)
@@ -83,24 +141,38 @@ void Suche::mutieren(Zustand &z) {
     ++kandidaten;
 }
 
-bool Suche::durchlauf(Zustand &z, bool summ) {
-    ++It;
-    if (z.Abbruch)
-        return false;
-    mutieren(z);
-    while (summ && !(z.Summen[0] == z.Summen[1] && z.Summen[1] == z.Summen[2]))
-        mutieren(z);
-    const double Qk = referenz::Qual(Kandidat, z);
-    if (Qk > Qb) {
-        Qb = Qk;
-        ++V;
-        for (int d = 1; d <= 3; ++d) {
-            for (int f = 1; f <= 6; ++f)
-                Bester_Satz(d, f) = Kandidat(d, f);
-            z.Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+Suche::Ende Suche::laufe(Zustand &z, bool summ, std::int64_t bisKandidat,
+                         std::int64_t durchlaeufe) {
+    for (std::int64_t n = 0; n < durchlaeufe; ++n) {
+        if (!m_offen) {
+            if (kandidaten >= bisKandidat)
+                return Ende::Grenze;
+            ++It;
+            if (z.Abbruch)
+                return Ende::Abbruch;
+            mutieren(z);
+            m_offen = true;
+        } else if (z.Abbruch) {
+            return Ende::Abbruch;
+        }
+        while (summ && !(z.Summen[0] == z.Summen[1] && z.Summen[1] == z.Summen[2])) {
+            if (kandidaten >= bisKandidat)
+                return Ende::Grenze;
+            mutieren(z);
+        }
+        m_offen = false;
+        const double Qk = referenz::Qual(Kandidat, z);
+        if (Qk > Qb) {
+            Qb = Qk;
+            ++V;
+            for (int d = 1; d <= 3; ++d) {
+                for (int f = 1; f <= 6; ++f)
+                    Bester_Satz(d, f) = Kandidat(d, f);
+                z.Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+            }
         }
     }
-    return true;
+    return Ende::Grenze;
 }
 
 } // namespace referenz

@@ -1,7 +1,6 @@
 #include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "zahltext.h"
-#include "zufall.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <random>
 
 // Thousands of random actions on the real window, with the invariants checked after each one on
 // what the program itself last wrote. VANTROSK_SEED and VANTROSK_SCHRITTE repeat or lengthen a
@@ -22,7 +22,7 @@ class tst_Dauerlauf : public QObject {
 
 private:
     std::unique_ptr<Hauptfenster> fenster;
-    std::unique_ptr<vantrosk::Zufall> zufall;
+    std::unique_ptr<std::mt19937_64> zufall;
     quint64 saat = 1;
     int schritt = 0;
     QMap<QLineEdit *, QString> getippt; // what this test typed, per box
@@ -30,7 +30,7 @@ private:
     int gelesen = 0, verbessert = 0, angehalten = 0;
 
     QString wo() const { return QStringLiteral("seed %1, step %2: ").arg(saat).arg(schritt); }
-    int zahl(int n) { return int(zufall->roh() % std::uint32_t(n)); }
+    int zahl(int n) { return int((*zufall)() % std::uint64_t(n)); }
     QLineEdit *box(const QString &name) const { return probe::el(fenster.get(), name); }
     QLineEdit *flaeche(int d, int f) const { return probe::flaeche(fenster.get(), d, f); }
     bool vonUns(QLineEdit *b) const { return getippt.contains(b) && getippt[b] == b->text(); }
@@ -172,7 +172,7 @@ private slots:
         const int schritte = qEnvironmentVariableIsSet("VANTROSK_SCHRITTE")
                                  ? qEnvironmentVariableIntValue("VANTROSK_SCHRITTE")
                                  : 3000;
-        zufall = std::make_unique<vantrosk::Zufall>(saat);
+        zufall = std::make_unique<std::mt19937_64>(saat);
         fenster = std::make_unique<Hauptfenster>();
         fenster->setzeSaat(saat);
         fenster->show();

@@ -1,4 +1,5 @@
 #include "hilfen.h"
+#include "kern/kern.h"
 #include "optimieren.h"
 #include "qual.h"
 #include "referenz.h"
@@ -8,7 +9,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 #include <string_view>
+#include <vector>
 
 using namespace vantrosk;
 
@@ -34,10 +37,29 @@ Grenze kandidaten(std::int64_t n) {
 class tst_Optimieren : public QObject {
     Q_OBJECT
 
+    static void kernels_data();
+    // Makes the kernel the one in use; nullptr when the processor lacks it.
+    static const kern::Kern *waehle(const QString &name) {
+        const kern::Kern *k = kern::finde(name.toStdString());
+        if (!k)
+            qFatal("no kernel %s", qPrintable(name));
+        return kern::waehle(*k) ? k : nullptr;
+    }
+
 private slots:
-    void drawsStayInRange_data();
-    void drawsStayInRange();
-    void vectorMutationIndicesMatchTheScalarOnes();
+    // Back to the best kernel the processor has.
+    void cleanup() {
+        for (const kern::Kern *k : kern::alle())
+            kern::waehle(*k);
+    }
+
+    void codeLayout_data();
+    void codeLayout();
+    void codesAreTheOraclesDigits_data() { kernels_data(); }
+    void codesAreTheOraclesDigits();
+    void kernelCountsMatchTheSimpleCount_data() { kernels_data(); }
+    void kernelCountsMatchTheSimpleCount();
+    void scoresOrderAsQualities();
 
     void qual_data();
     void qual();
@@ -55,49 +77,124 @@ private slots:
     void countersKeepCountingPastOldLimits();
 };
 
-void tst_Optimieren::drawsStayInRange_data() {
-    QTest::addColumn<int>("m");
-    QTest::addColumn<float>("r");
-    QTest::addColumn<int>("wert");
-    const float knappUnterEins = std::nextafter(1.0f, 0.0f);
-    QTest::newRow("b, r = 0") << 10 << 0.0f << 1;
-    QTest::newRow("b, r just below 1") << 10 << knappUnterEins << 10;
-    QTest::newRow("face, r just below 1") << 6 << knappUnterEins << 6;
-    QTest::newRow("direction, r just below 1") << 2 << knappUnterEins << 2;
-    QTest::newRow("direction, r = 0.5") << 2 << 0.5f << 2;
-    QTest::newRow("large m, r just below 1") << 32767 << knappUnterEins << 32767;
-    QTest::newRow("face boundary") << 6 << 0.5f << 4;
+// The mutation layout, worked out by hand from the code = 12 (b - 1) + 6 lowering + face.
+void tst_Optimieren::codeLayout_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("senkt");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("schritt");
+    // clang-format off
+    QTest::newRow("first")             << 0   << 1  << false << 1 << 0;
+    QTest::newRow("lowering, face 6")  << 11  << 1  << true  << 6 << 0;
+    QTest::newRow("b 4, last of 0")    << 47  << 4  << true  << 6 << 0;
+    QTest::newRow("b 5, first of 1")   << 48  << 5  << false << 1 << 1;
+    QTest::newRow("b 7, last of 1")    << 83  << 7  << true  << 6 << 1;
+    QTest::newRow("b 8, first of 2")   << 84  << 8  << false << 1 << 2;
+    QTest::newRow("b 9")               << 100 << 9  << false << 5 << 2;
+    QTest::newRow("b 10, step 3")      << 108 << 10 << false << 1 << 3;
+    QTest::newRow("last")              << 119 << 10 << true  << 6 << 3;
+    // clang-format on
 }
 
-void tst_Optimieren::drawsStayInRange() {
-    QFETCH(int, m);
-    QFETCH(float, r);
-    QFETCH(int, wert);
-    QCOMPARE(Ziehung(m, r), wert);
-    // Where single precision rounds 2 r + 1 up to 3, the exact product is what keeps it in range.
-    if (r == std::nextafter(1.0f, 0.0f) && m == 2) {
-        volatile float einfach = float(m) * r + 1.0f;
-        QCOMPARE(std::floor(einfach), 3.0f);
+void tst_Optimieren::codeLayout() {
+    QFETCH(int, code);
+    QFETCH(int, b);
+    QFETCH(bool, senkt);
+    QFETCH(int, seite);
+    QFETCH(int, schritt);
+    QCOMPARE(kern::b_von(code) + 1, b);
+    QCOMPARE(kern::senkt(code), senkt);
+    QCOMPARE(kern::seite_von(code) + 1, seite);
+    QCOMPARE(kern::schritt_von(kern::b_von(code)), schritt);
+    // 2^52 mod 120^6, worked out with arbitrary precision.
+    QCOMPARE(kern::kAblehnung, std::uint64_t{735755370496});
+}
+
+void tst_Optimieren::kernels_data() {
+    QTest::addColumn<QString>("kern");
+    for (const kern::Kern *k : kern::alle())
+        QTest::newRow(k->name) << QString::fromLatin1(k->name);
+}
+
+// Each kernel's generator peels every draw into the oracle's six codes, rejections included.
+void tst_Optimieren::codesAreTheOraclesDigits() {
+    QFETCH(QString, kern);
+    const kern::Kern *k = waehle(kern);
+    if (!k)
+        QSKIP("this processor lacks the kernel");
+    kern::Zufallsblock block;
+    kern::saeen(block, 99);
+    referenz::Zufall orakel(99);
+    int gelesen = 0;
+    std::int64_t abgelehnt = 0;
+    for (int runde = 0; runde < 200; ++runde) {
+        k->nachfuellen(block);
+        abgelehnt += kern::kBlock - int(block.anzahl);
+        for (unsigned n = 0; n < block.anzahl; ++n) {
+            int codes[6];
+            referenz::sechsCodes(orakel, codes);
+            for (int m = 0; m < 6; ++m)
+                QCOMPARE(int((block.codes[n] >> (8 * m)) & 0xFF), codes[m]);
+            ++gelesen;
+        }
+    }
+    // About one draw in 1500 is rejected: 400 blocks of 256 meet several.
+    QVERIFY(abgelehnt > 10);
+    QVERIFY(gelesen > 100000);
+}
+
+// Each kernel's win counts on sets of bytes, ties and the extremes of a byte included.
+void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
+    QFETCH(QString, kern);
+    const kern::Kern *k = waehle(kern);
+    if (!k)
+        QSKIP("this processor lacks the kernel");
+    std::mt19937 zufall(5);
+    for (int runde = 0; runde < 20000; ++runde) {
+        Wuerfelsatz s;
+        std::uint64_t worte[3] = {};
+        for (int d = 0; d < 3; ++d)
+            for (int f = 0; f < 6; ++f) {
+                // Mostly a few close values, so that ties are common; sometimes the extremes.
+                const std::uint32_t r = zufall();
+                const int wert = (r & 7) == 0   ? ((r >> 3) & 1 ? 127 : -128)
+                                 : (r & 7) == 1 ? std::int8_t(r >> 8)
+                                                : int((r >> 3) % 5);
+                s.werte[d][f] = std::int16_t(wert);
+                worte[d] |= std::uint64_t(std::uint8_t(wert)) << (8 * f);
+            }
+        int w[6];
+        k->zaehlen8(worte, w);
+        const int einfach[6] = {Siege(s, 1, 2), Siege(s, 2, 1), Siege(s, 2, 3),
+                                Siege(s, 3, 2), Siege(s, 3, 1), Siege(s, 1, 3)};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(w[i], einfach[i]);
     }
 }
 
-void tst_Optimieren::vectorMutationIndicesMatchTheScalarOnes() {
-    Zufall vektor(99), skalar(99);
-    // Across block ends, and once out of step by one value, which takes the scalar path.
-    for (int runde = 0; runde < 200; ++runde) {
-        if (runde == 57) {
-            vektor.roh();
-            skalar.roh();
-        }
-        const std::uint32_t *index = vektor.mutationen(18);
-        for (int m = 0; m < 18; ++m) {
-            const std::uint32_t kb = skalar.roh(), kr = skalar.roh(), kc = skalar.roh();
-            QVERIFY(kb < (1u << 24) && kr < (1u << 24) && kc < (1u << 24));
-            const int b = Ziehung(10, kb * 0x1p-24f), richtung = Ziehung(2, kr * 0x1p-24f),
-                      c = Ziehung(6, kc * 0x1p-24f);
-            const int a = b <= 4 ? 0 : b <= 7 ? 1 : b <= 9 ? 2 : 3;
-            QCOMPARE(index[m], std::uint32_t((c - 1) * 8 + 2 * a + (richtung - 1)));
-        }
+// A score and the quality it stands for: the integer compare decides as the doubles would.
+void tst_Optimieren::scoresOrderAsQualities() {
+    std::vector<std::int32_t> punkte;
+    for (int a = 19; a <= 36; ++a)
+        for (int b = 19; b <= 36; ++b)
+            for (int c : {19, 24, 30, 36})
+                punkte.push_back(kern::kVerhaeltnisTabelle.w[a][36 - a] +
+                                 kern::kVerhaeltnisTabelle.w[b][36 - b] +
+                                 kern::kVerhaeltnisTabelle.w[c][36 - c]);
+    for (std::int32_t p : punkte)
+        for (std::int32_t q : punkte)
+            QCOMPARE(p > q, kern::qualitaet(p) > kern::qualitaet(q));
+    // The Zolbrecht set: 20/36, 21/33, 21/33 as Qual rates it.
+    Zustand z;
+    const double zolbrecht = Qual(Augen_von(Vorgabe::Zolbrecht), z);
+    QVERIFY(kern::qualitaet(kern::kVerhaeltnisTabelle.w[20][16] +
+                            2 * kern::kVerhaeltnisTabelle.w[21][12]) == zolbrecht);
+    // The starting threshold from a single-precision p_mittel.
+    for (float p : {0.0f, 0.5f, 0.6094276f, 0.6296297f, 0.75f}) {
+        const std::int32_t s = kern::schwelle(p);
+        QVERIFY(kern::qualitaet(s) <= double(p) || s == 0);
+        QVERIFY(kern::qualitaet(s + 1) > double(p));
     }
 }
 
@@ -135,13 +232,13 @@ void tst_Optimieren::qual() {
 }
 
 void tst_Optimieren::countsMatchTheSimpleCountOnAnyFaces() {
-    Zufall zufall(5);
+    std::mt19937 zufall(5);
     for (int runde = 0; runde < 3000; ++runde) {
         Wuerfelsatz s;
         for (auto &w : s.werte)
             for (auto &f : w) {
                 // Mostly a few close values, so that ties are common; sometimes the extremes.
-                const std::uint32_t k = zufall.roh();
+                const std::uint32_t k = zufall();
                 f = (k & 7) == 0   ? std::int16_t((k >> 3) & 1 ? 32767 : -32768)
                     : (k & 7) == 1 ? std::int16_t(k >> 8)
                                    : std::int16_t((k >> 3) % 5);
@@ -156,29 +253,48 @@ void tst_Optimieren::countsMatchTheSimpleCountOnAnyFaces() {
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
+    QTest::addColumn<QString>("kern");
     QTest::addColumn<Wuerfelsatz>("start");
     QTest::addColumn<int>("augenMax");
     QTest::addColumn<bool>("summ");
     QTest::addColumn<int>("durchlaeufe");
-    QTest::newRow("standard, max 6") << Augen_von(Vorgabe::normal) << 6 << false << 200000;
-    QTest::newRow("standard, max 9, Summ") << Augen_von(Vorgabe::normal) << 9 << true << 3000;
-    QTest::newRow("Zolbrecht, max 6, Summ") << Augen_von(Vorgabe::Zolbrecht) << 6 << true << 20000;
-    QTest::newRow("faces far outside")
-        << satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}) << 9
-        << false << 100000;
+    struct Fall {
+        const char *name;
+        Wuerfelsatz start;
+        int augenMax;
+        bool summ;
+        int durchlaeufe;
+    };
+    // The last set's faces leave a byte: it takes the 16-bit path.
+    const Fall faelle[] = {
+        {"standard, max 6", Augen_von(Vorgabe::normal), 6, false, 200000},
+        {"standard, max 9, Summ", Augen_von(Vorgabe::normal), 9, true, 3000},
+        {"Zolbrecht, max 6, Summ", Augen_von(Vorgabe::Zolbrecht), 6, true, 20000},
+        {"bytes at their limits",
+         satz({-128, 127, 7, 1, 1, 100}, {-100, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 127}), 9, false,
+         100000},
+        {"faces far outside a byte",
+         satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}), 9,
+         false, 100000},
+    };
+    for (const kern::Kern *k : kern::alle())
+        for (const Fall &f : faelle)
+            QTest::addRow("%s: %s", k->name, f.name)
+                << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ << f.durchlaeufe;
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
+    QFETCH(QString, kern);
     QFETCH(Wuerfelsatz, start);
     QFETCH(int, augenMax);
     QFETCH(bool, summ);
     QFETCH(int, durchlaeufe);
 
+    if (!waehle(kern))
+        QSKIP("this processor lacks the kernel");
     Zustand zr = nachVergleich(start, augenMax);
-    Zufall zufallR(2024);
-    referenz::Suche r(zr, zufallR);
-    for (int i = 0; i < durchlaeufe; ++i)
-        QVERIFY(r.durchlauf(zr, summ));
+    referenz::Suche r(zr, 2024);
+    QVERIFY(r.laufe(zr, summ, INT64_MAX, durchlaeufe) == referenz::Suche::Ende::Grenze);
 
     Zustand z = nachVergleich(start, augenMax);
     Zufall zufall(2024);
@@ -213,12 +329,13 @@ void tst_Optimieren::slicingDoesNotChangeResults() {
     a.advance(ganz, Optionen{ganz.Augen_max, summ}, kandidaten(n));
 
     Zustand stueck = nachVergleich(Augen_von(Vorgabe::normal), 6);
-    Zufall zufallStueck(77), groessen(3);
+    Zufall zufallStueck(77);
+    std::mt19937 groessen(3);
     Optimieren b(stueck, zufallStueck);
     while (b.kandidaten() < n) {
         const std::int64_t rest = n - b.kandidaten();
         b.advance(stueck, Optionen{stueck.Augen_max, summ},
-                  kandidaten(std::min<std::int64_t>(rest, groessen.roh() % 100 + 1)));
+                  kandidaten(std::min<std::int64_t>(rest, groessen() % 100 + 1)));
     }
     QCOMPARE(b.It(), a.It());
     QCOMPARE(b.V(), a.V());

@@ -1,6 +1,11 @@
-#include "zufall.h"
+#include "messlatte.h"
 
-namespace vantrosk {
+#include "referenz.h"
+
+namespace messlatte {
+
+using vantrosk::Wuerfelsatz;
+using vantrosk::Zustand;
 
 namespace {
 
@@ -13,7 +18,7 @@ std::uint64_t splitmix64(std::uint64_t &x) {
 
 using V8 = std::int32_t __attribute__((vector_size(32)));
 using U8 = std::uint32_t __attribute__((vector_size(32)));
-using Zustand = std::array<std::array<std::uint32_t, 3 * Zufall::kLanes>, 4>;
+using Strom = std::array<std::array<std::uint32_t, 3 * Zufall::kLanes>, 4>;
 
 // Vectors pass by reference only: a 32-byte vector by value would depend on the target's ABI.
 template <typename V> [[gnu::always_inline]] inline void lade(V &v, const std::uint32_t *p) {
@@ -38,8 +43,11 @@ template <typename V> [[gnu::always_inline]] inline void lege(std::uint32_t *p, 
 
 // One block of values and the mutation indices of their triples. Runs with AVX2 where the
 // processor has it; the results are the same either way.
-__attribute__((target_clones("avx2", "default"))) void
-block(Zustand &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> &roh,
+#if defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void
+block(Strom &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> &roh,
       std::uint32_t *index) {
     constexpr int L = Zufall::kLanes;
     U8 s[4][3];
@@ -93,4 +101,53 @@ const std::uint32_t *Zufall::mutationenEinzeln(int n) {
     return m_uebergang.data();
 }
 
-} // namespace vantrosk
+Suche::Suche(Zustand &z, Zufall &zufall) : m_zufall(zufall) {
+    z.Abbruch = 0;
+    z.Zyklus_Zaehler = 0;
+    for (int f = 1; f <= 6; ++f)
+        for (int d = 1; d <= 3; ++d)
+            Bester_Satz(d, f) = Kandidat(d, f) = z.Augen(d, f);
+    V = 0;
+    Qb = z.p_mittel;
+    It = 1;
+}
+
+void Suche::mutieren(Zustand &z) {
+    for (int d = 1; d <= 3; ++d) {
+        z.Summen[d - 1] = 0;
+        for (int m = 0; m < 6; ++m) {
+            const int b = Ziehung(10, m_zufall.naechster());
+            const int a = b <= 4 ? 0 : b <= 7 ? 1 : b <= 9 ? 2 : 3;
+            const int richtung = Ziehung(2, m_zufall.naechster());
+            const int c = Ziehung(6, m_zufall.naechster());
+            if (richtung == 1 && Bester_Satz(d, c) < z.Augen_max - a + 1)
+                Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) + a);
+            else if (richtung == 2 && Bester_Satz(d, c) > a + 1)
+                Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) - a);
+        }
+        z.Summen[d - 1] = vantrosk::Summe(Kandidat, d);
+    }
+    ++kandidaten;
+}
+
+bool Suche::durchlauf(Zustand &z, bool summ) {
+    ++It;
+    if (z.Abbruch)
+        return false;
+    mutieren(z);
+    while (summ && !(z.Summen[0] == z.Summen[1] && z.Summen[1] == z.Summen[2]))
+        mutieren(z);
+    const double Qk = referenz::Qual(Kandidat, z);
+    if (Qk > Qb) {
+        Qb = Qk;
+        ++V;
+        for (int d = 1; d <= 3; ++d) {
+            for (int f = 1; f <= 6; ++f)
+                Bester_Satz(d, f) = Kandidat(d, f);
+            z.Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+        }
+    }
+    return true;
+}
+
+} // namespace messlatte

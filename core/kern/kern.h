@@ -1,0 +1,123 @@
+#pragma once
+
+// The search's hot loop behind one small interface. Only this folder knows instruction sets:
+// each implementation is the same loop (schleife.inc) compiled for one set, and the best one
+// the processor has is picked at start-up. VANTROSK_KERN=<name> forces one, for tests and
+// benchmarks; it changes the speed, never a result.
+
+#include "zustand.h"
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vantrosk::kern {
+
+// One mutation is one code in 0..119, read as b (0..9, the Part's b - 1), direction (raise,
+// lower) and face (0..5), in that order: code = 12 b + 6 lowering + face.
+inline constexpr int kCodes = 120;
+constexpr int b_von(int code) {
+    return code / 12;
+}
+constexpr bool senkt(int code) {
+    return (code / 6) % 2 == 1;
+}
+constexpr int seite_von(int code) {
+    return code % 6;
+}
+// The step a for b: 0 for the Part's b = 1..4, 1 for 5..7, 2 for 8 and 9, 3 for 10.
+constexpr int schritt_von(int b) {
+    return (b >= 4) + (b >= 7) + (b >= 9);
+}
+
+// A die's six mutations come from one 52-bit random fraction as its first six base-120
+// digits. A fraction whose remainder after them falls below kAblehnung is drawn again
+// (Lemire's rejection), so that every code is exactly uniform.
+inline constexpr std::uint64_t kBruchEins = std::uint64_t{1} << 52;
+inline constexpr std::uint64_t kSechsCodes = 120ull * 120 * 120 * 120 * 120 * 120;
+inline constexpr std::uint64_t kAblehnung = kBruchEins % kSechsCodes;
+
+// The generator: eight interleaved xoshiro256+ streams, draw n from stream n mod 8; the top
+// 52 bits of each output are the fraction. Refilled a block at a time, already peeled: byte m
+// of codes[n] is the code of mutation m of draw n. Rejected draws are taken out.
+inline constexpr int kStroeme = 8;
+inline constexpr int kBlock = 512; // draws
+struct Zufallsblock {
+    std::uint64_t s[4][kStroeme];
+    alignas(64) std::uint64_t codes[kBlock];
+    unsigned pos = kBlock, anzahl = kBlock;
+};
+void saeen(Zufallsblock &z, std::uint64_t saat);
+
+// What the hot loop works on. A set whose faces all fit a signed byte (the presets, and every
+// set reached from them) is held as three 64-bit words, a face per byte; any other as three
+// vectors of 16-bit faces. Both keep for each die and code the mutation as an AND and an OR.
+struct Bytesatz {
+    alignas(32) std::uint64_t kandidat[4]; // [3] stays 0
+    std::uint64_t und[3][kCodes], oder[3][kCodes];
+};
+struct Wortsatz {
+    alignas(16) std::uint16_t kandidat[3][8];
+    alignas(16) std::uint16_t und[3][kCodes][8], oder[3][kCodes][8];
+};
+
+struct Lauf {
+    // Quality as an integer: the sum of the three winners' single-precision ratios, an exact
+    // multiple of 2^-24, times 2^24. A candidate is taken when its score exceeds schwelle.
+    std::int32_t schwelle = 0;
+    bool summ = false;
+    bool pruefen = false; // a candidate is made and waits for the equal-sum test
+    std::int64_t it = 1, kandidaten = 0, zyklen = 0;
+    // Limits of one call.
+    const Flag *abbruch = nullptr;
+    std::int64_t bisKandidat = INT64_MAX;
+    std::chrono::steady_clock::time_point bis = std::chrono::steady_clock::time_point::max();
+};
+
+enum class Ende { Grenze, Abbruch, Verbessert };
+struct Ergebnis {
+    Ende ende;
+    std::int32_t punkte; // the score of the candidate taken
+};
+
+struct Kern {
+    const char *name;
+    bool (*vorhanden)();
+    void (*nachfuellen)(Zufallsblock &z);
+    Ergebnis (*laufen8)(Bytesatz &s, Lauf &l, Zufallsblock &z);
+    Ergebnis (*laufen16)(Wortsatz &s, Lauf &l, Zufallsblock &z);
+    // The six win counts of a set held as bytes, in the order 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
+    void (*zaehlen8)(const std::uint64_t k[3], int w[6]);
+};
+
+// Every implementation built in, best last; the one in use; one by name (nullptr if unknown).
+std::span<const Kern *const> alle();
+const Kern &aktiv();
+const Kern *finde(std::string_view name);
+// Makes a kernel the one in use (tests and benchmarks); false if the processor lacks it.
+bool waehle(const Kern &kern);
+
+// A winner's single-precision ratio x / (x + y), x > y, is a multiple of 2^-24: as a whole
+// number of 2^-24 it is exact, and three of them add up to the score.
+struct Verhaeltnisse {
+    std::int32_t w[37][37];
+};
+constexpr Verhaeltnisse verhaeltnisse() {
+    Verhaeltnisse v{};
+    for (int x = 0; x <= 36; ++x)
+        for (int y = 0; x + y <= 36; ++y)
+            if (x > y)
+                v.w[x][y] = std::int32_t(float(x) / float(x + y) * 16777216.0f);
+    return v;
+}
+inline constexpr Verhaeltnisse kVerhaeltnisTabelle = verhaeltnisse();
+
+// The quality a score stands for, as Qual computes it.
+inline double qualitaet(std::int32_t punkte) {
+    return double(punkte) * 0x1p-24 / 3;
+}
+// The largest score whose quality does not exceed q: a candidate must score above it.
+std::int32_t schwelle(double q);
+
+} // namespace vantrosk::kern

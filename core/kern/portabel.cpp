@@ -1,0 +1,18 @@
+// The portable kernel: plain C++ and GCC's vector extensions, for any processor.
+#include "kern.h"
+
+#include <chrono>
+
+namespace vantrosk::kern::portabel {
+#define KERN_VBMI 0
+#include "schleife.inc"
+#undef KERN_VBMI
+bool vorhanden() {
+    return true;
+}
+} // namespace vantrosk::kern::portabel
+
+namespace vantrosk::kern {
+extern const Kern kPortabel = {"portabel",        portabel::vorhanden, portabel::nachfuellen,
+                               portabel::laufen8, portabel::laufen16,  portabel::zaehlen8};
+}
