@@ -130,8 +130,8 @@ void tst_Optimieren::codesAreTheOraclesDigits() {
     std::int64_t abgelehnt = 0;
     for (int runde = 0; runde < 200; ++runde) {
         k->nachfuellen(block);
-        abgelehnt += kern::kBlock - int(block.anzahl);
-        for (unsigned n = 0; n < block.anzahl; ++n) {
+        abgelehnt += kern::kBlock - int(block.anzahl - kern::kVorne);
+        for (unsigned n = kern::kVorne; n < block.anzahl; ++n) {
             int codes[6];
             referenz::sechsCodes(orakel, codes);
             for (int m = 0; m < 6; ++m)

@@ -1,4 +1,5 @@
-// AVX-512 VBMI: win counts by byte permutes across the whole vector. x86-64 only.
+// AVX-512 VBMI (with IFMA, which every processor with VBMI has): win counts by byte permutes
+// across the whole vector, the codes peeled by 52-bit multiply-adds. x86-64 only.
 #include "kern.h"
 
 #include <immintrin.h>
@@ -7,11 +8,12 @@
 
 #if defined(__clang__)
 #pragma clang attribute push(                                                                      \
-    __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx2,bmi,bmi2,popcnt"))),          \
+    __attribute__((                                                                                \
+        target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512ifma,avx2,bmi,bmi2,popcnt"))),          \
     apply_to = function)
 #else
 #pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vl,avx512vbmi,avx2,bmi,bmi2,popcnt")
+#pragma GCC target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512ifma,avx2,bmi,bmi2,popcnt")
 #endif
 namespace vantrosk::kern::avx512vbmi {
 #define KERN_VBMI 1
@@ -28,7 +30,7 @@ namespace vantrosk::kern {
 namespace {
 bool vorhanden() {
     return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-           __builtin_cpu_supports("avx512vbmi");
+           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512ifma");
 }
 } // namespace
 extern const Kern kAvx512vbmi = {

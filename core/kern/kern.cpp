@@ -64,7 +64,7 @@ void saeen(Zufallsblock &z, std::uint64_t saat) {
         if ((z.s[0][strom] | z.s[1][strom] | z.s[2][strom] | z.s[3][strom]) == 0)
             z.s[0][strom] = 1; // never all zero
     }
-    z.pos = z.anzahl = kBlock;
+    z.pos = z.anzahl = kVorne + kBlock;
 }
 
 std::span<const Kern *const> alle() {

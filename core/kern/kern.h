@@ -43,10 +43,13 @@ inline constexpr std::uint64_t kAblehnung = kBruchEins % kSechsCodes;
 // of codes[n] is the code of mutation m of draw n. Rejected draws are taken out.
 inline constexpr int kStroeme = 8;
 inline constexpr int kBlock = 512; // draws
+// Two slots before the block take the draws left over from the last one, so that a candidate
+// always finds its three draws in a row.
+inline constexpr unsigned kVorne = 2;
 struct Zufallsblock {
     std::uint64_t s[4][kStroeme];
-    alignas(64) std::uint64_t codes[kBlock];
-    unsigned pos = kBlock, anzahl = kBlock;
+    alignas(64) std::uint64_t codes[kVorne + kBlock];
+    unsigned pos = kVorne + kBlock, anzahl = kVorne + kBlock;
 };
 void saeen(Zufallsblock &z, std::uint64_t saat);
 
