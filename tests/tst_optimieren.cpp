@@ -258,12 +258,14 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
     QTest::addColumn<int>("augenMax");
     QTest::addColumn<bool>("summ");
     QTest::addColumn<int>("durchlaeufe");
+    QTest::addColumn<bool>("verbessert");
     struct Fall {
         const char *name;
         Wuerfelsatz start;
         int augenMax;
         bool summ;
         int durchlaeufe;
+        bool verbessert = true; // the run meets improvements
     };
     // The last set's faces leave a byte: it takes the 16-bit path.
     const Fall faelle[] = {
@@ -273,6 +275,11 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
         {"bytes at their limits",
          satz({-128, 127, 7, 1, 1, 100}, {-100, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 127}), 9, false,
          100000},
+        // Negative faces: a die's bytes carry when added as unsigned. No improvement comes
+        // within these passes; the equal sums decide where each pass ends.
+        {"negative faces, Summ",
+         satz({8, 8, -1, 10, 7, 0}, {1, -1, 10, 3, 7, 6}, {2, 10, 0, 1, 9, -1}), 9, true, 300,
+         false},
         {"faces far outside a byte",
          satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}), 9,
          false, 100000},
@@ -280,7 +287,8 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
     for (const kern::Kern *k : kern::alle())
         for (const Fall &f : faelle)
             QTest::addRow("%s: %s", k->name, f.name)
-                << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ << f.durchlaeufe;
+                << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ << f.durchlaeufe
+                << f.verbessert;
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
@@ -289,6 +297,7 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     QFETCH(int, augenMax);
     QFETCH(bool, summ);
     QFETCH(int, durchlaeufe);
+    QFETCH(bool, verbessert);
 
     if (!waehle(kern))
         QSKIP("this processor lacks the kernel");
@@ -302,7 +311,7 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     QCOMPARE(o.advance(z, Optionen{z.Augen_max, summ}, kandidaten(r.kandidaten)),
              Optimieren::Stand::Laeuft);
 
-    QVERIFY(r.V > 0);
+    QCOMPARE(r.V > 0, verbessert);
     QCOMPARE(o.It(), r.It);
     QCOMPARE(o.kandidaten(), r.kandidaten);
     QCOMPARE(o.V(), r.V);

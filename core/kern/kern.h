@@ -58,6 +58,7 @@ void saeen(Zufallsblock &z, std::uint64_t saat);
 // vectors of 16-bit faces. Both keep for each die and code the mutation as an AND and an OR.
 struct Bytesatz {
     alignas(32) std::uint64_t kandidat[4]; // [3] stays 0
+    bool klein = false;                    // every face in 0..42: a die's sum fits a byte
     std::uint64_t und[3][kCodes], oder[3][kCodes];
 };
 struct Wortsatz {

@@ -1,0 +1,53 @@
+// Every kernel this processor has against the step-by-step oracle: fixed starts and a few
+// hundred seeded random ones, whole and sliced. Plain C++, so that it also runs where only the
+// core is built (another architecture, under emulation). Exit code 1 on any difference.
+#include "kernvergleich.h"
+#include "vorgaben.h"
+
+#include <cstdio>
+#include <random>
+
+using namespace vantrosk;
+
+int main() {
+    std::vector<kernvergleich::Fall> faelle;
+    for (Vorgabe v : {Vorgabe::normal, Vorgabe::Zolbrecht, Vorgabe::top})
+        for (int augenMax : {6, 9})
+            for (bool summ : {false, true})
+                faelle.push_back({Augen_von(v), augenMax, summ, 2024, 200000, {}});
+    // Random starts over bytes and over the whole 16-bit range, sliced at random.
+    std::mt19937_64 zufall(7);
+    for (int i = 0; i < 300; ++i) {
+        kernvergleich::Fall f;
+        const bool weit = i % 3 == 0;
+        for (auto &w : f.start.werte)
+            for (auto &s : w)
+                s = weit ? std::int16_t(zufall()) : std::int16_t(int(zufall() % 12) - 1);
+        f.augenMax = zufall() % 2 ? 9 : 6;
+        f.summ = zufall() % 2;
+        f.saat = zufall();
+        f.kandidaten = 2000;
+        for (int n = int(zufall() % 4); n > 0; --n)
+            f.scheiben.push_back(int(zufall() % 300) + 1);
+        faelle.push_back(f);
+    }
+
+    int fehler = 0, geprueft = 0;
+    for (const kern::Kern *k : kern::alle()) {
+        if (!k->vorhanden()) {
+            std::printf("%-11s this processor lacks it: skipped\n", k->name);
+            continue;
+        }
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            const std::string f = kernvergleich::vergleiche(faelle[i], *k);
+            ++geprueft;
+            if (!f.empty()) {
+                std::printf("%-11s case %zu differs from the oracle: %s\n", k->name, i, f.c_str());
+                ++fehler;
+            }
+        }
+        std::printf("%-11s %zu cases checked\n", k->name, faelle.size());
+    }
+    std::printf("%d of %d runs differ from the oracle\n", fehler, geprueft);
+    return fehler == 0 && geprueft > 0 ? 0 : 1;
+}
