@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Builds Vantrosk, installing what is missing from Debian's packages, then starts the program
 # (run) or runs every test headless (test): the suite on the ordinary build, again with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing.
+# AddressSanitizer and UndefinedBehaviorSanitizer, a minute of fuzzing the window and half a
+# minute of fuzzing the search's kernels, then the core built for 64-bit ARM and checked under
+# emulation.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev fonts-liberation2)
 # For the tests: a virtual X display and X test input for closing the running program, clang
 # and its runtime for the fuzzer, clang-format for the check that the sources are formatted, and
-# a second font for the run that takes the window's own font away.
-test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core)
+# a second font for the run that takes the window's own font away, and a cross compiler with
+# an emulator for the check of the search's core on 64-bit ARM.
+test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core
+    g++-aarch64-linux-gnu qemu-user)
 
 install_missing() {
     local missing=()
@@ -63,6 +67,21 @@ test)
     QT_QPA_PLATFORM=offscreen build-fuzz/tests/fuzz_eingaben -max_total_time=60 -timeout=10 \
         -dict=tests/fuzz/zahlen.dict -artifact_prefix=build-fuzz/ -print_final_stats=1 \
         build-fuzz/neu tests/fuzz/korpus
+    # The kernels against the oracle, without the sanitizers (they ran with the suite above):
+    # a differential fuzzer needs its speed.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz-kern -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTROSK_WERROR=ON -DVANTROSK_FUZZ=ON
+    cmake --build build-fuzz-kern -j"$(nproc)" --target fuzz_kern
+    rm -rf build-fuzz-kern/neu && mkdir -p build-fuzz-kern/neu
+    build-fuzz-kern/tests/fuzz_kern -max_total_time=30 -artifact_prefix=build-fuzz-kern/ \
+        -print_final_stats=1 build-fuzz-kern/neu tests/fuzz/kern_korpus
+    # The core alone for 64-bit ARM, its kernel checked against the oracle under qemu.
+    cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=Release -DVANTROSK_WERROR=ON \
+        -DVANTROSK_NUR_KERN=ON -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
+        -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++ \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=qemu-aarch64;-L;/usr/aarch64-linux-gnu"
+    cmake --build build-arm64 -j"$(nproc)"
+    (cd build-arm64 && ctest --output-on-failure)
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -36,38 +36,32 @@ struct Tempo {
     double laeufe = 0, kandidaten = 0; // per second
 };
 
-// The best of three runs of a second each: a shared machine only ever slows a run down.
+// One run of the kernel in use for about a second.
 Tempo tempoKern(int augenMax, bool summ) {
-    Tempo t;
-    for (int lauf = 0; lauf < 3; ++lauf) {
-        Zustand z = standard(augenMax);
-        Zufall zufall(12345);
-        Optimieren o(z, zufall);
-        const auto start = Uhr::now();
-        o.advance(z, Optionen{z.Augen_max, summ}, Grenze{INT64_MAX, in(1.0)});
-        const double s = sekunden(start);
-        t.laeufe = std::max(t.laeufe, double(o.It() - 1) / s);
-        t.kandidaten = std::max(t.kandidaten, double(o.kandidaten()) / s);
-    }
-    return t;
+    Zustand z = standard(augenMax);
+    Zufall zufall(12345);
+    Optimieren o(z, zufall);
+    const auto start = Uhr::now();
+    o.advance(z, Optionen{z.Augen_max, summ}, Grenze{INT64_MAX, in(1.0)});
+    const double s = sekunden(start);
+    return {double(o.It() - 1) / s, double(o.kandidaten()) / s};
 }
 
 Tempo tempoMesslatte(int augenMax, bool summ) {
-    Tempo t;
-    for (int lauf = 0; lauf < 3; ++lauf) {
-        Zustand z = standard(augenMax);
-        messlatte::Zufall zufall(12345);
-        messlatte::Suche r(z, zufall);
-        const auto start = Uhr::now();
-        do {
-            for (int i = 0; i < 1000; ++i)
-                r.durchlauf(z, summ);
-        } while (sekunden(start) < 1.0);
-        const double s = sekunden(start);
-        t.laeufe = std::max(t.laeufe, double(r.It - 1) / s);
-        t.kandidaten = std::max(t.kandidaten, double(r.kandidaten) / s);
-    }
-    return t;
+    Zustand z = standard(augenMax);
+    messlatte::Zufall zufall(12345);
+    messlatte::Suche r(z, zufall);
+    const auto start = Uhr::now();
+    do {
+        for (int i = 0; i < 1000; ++i)
+            r.durchlauf(z, summ);
+    } while (sekunden(start) < 1.0);
+    const double s = sekunden(start);
+    return {double(r.It - 1) / s, double(r.kandidaten) / s};
+}
+
+Tempo besser(Tempo a, Tempo b) {
+    return {std::max(a.laeufe, b.laeufe), std::max(a.kandidaten, b.kandidaten)};
 }
 
 } // namespace
@@ -83,26 +77,35 @@ int main() {
             std::printf("  max %d, Summ %-3s    ", augenMax, summ ? "on" : "off");
     std::printf("\n");
 
-    Tempo latte[2][2];
+    // Three rounds, each running the yardstick and every kernel in turn, the best of each
+    // kept: a shared machine only ever slows a run down, and turns spread it evenly.
+    const auto alle = kern::alle();
+    Tempo latte[2][2], tempo[8][2][2];
+    for (int runde = 0; runde < 3; ++runde)
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                latte[i][j] = besser(latte[i][j], tempoMesslatte(i ? 9 : 6, j));
+                for (std::size_t n = 0; n < alle.size(); ++n)
+                    if (kern::waehle(*alle[n]))
+                        tempo[n][i][j] = besser(tempo[n][i][j], tempoKern(i ? 9 : 6, j));
+            }
     std::printf("%-22s", "yardstick");
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            latte[i][j] = tempoMesslatte(i ? 9 : 6, j);
+        for (int j = 0; j < 2; ++j)
             std::printf("  %7.2f            ",
-                        j ? latte[i][j].kandidaten / 1e6 : latte[i][j].laeufe / 1e6);
-        }
+                        (j ? latte[i][j].kandidaten : latte[i][j].laeufe) / 1e6);
     std::printf("\n");
-    for (const kern::Kern *k : kern::alle()) {
+    for (std::size_t n = 0; n < alle.size(); ++n) {
+        const kern::Kern *k = alle[n];
         const std::string name = std::string(k == &standardKern ? "* " : "  ") + k->name;
         std::printf("%-22s", name.c_str());
-        if (!kern::waehle(*k)) {
+        if (!k->vorhanden()) {
             std::printf("  (this processor lacks it)\n");
             continue;
         }
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
-                const Tempo t = tempoKern(i ? 9 : 6, j);
-                const double wert = j ? t.kandidaten : t.laeufe;
+                const double wert = j ? tempo[n][i][j].kandidaten : tempo[n][i][j].laeufe;
                 const double bezug = j ? latte[i][j].kandidaten : latte[i][j].laeufe;
                 std::printf("  %7.2f  %5.1f x    ", wert / 1e6, wert / bezug);
             }

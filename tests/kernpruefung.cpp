@@ -6,10 +6,16 @@
 
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 using namespace vantrosk;
 
-int main() {
+int main(int argc, char *argv[]) {
+    // "--aktiv": which kernel this processor and VANTROSK_KERN give the program.
+    if (argc == 2 && std::string_view(argv[1]) == "--aktiv") {
+        std::printf("aktiv: %s\n", kern::aktiv().name);
+        return 0;
+    }
     std::vector<kernvergleich::Fall> faelle;
     for (Vorgabe v : {Vorgabe::normal, Vorgabe::Zolbrecht, Vorgabe::top})
         for (int augenMax : {6, 9})
@@ -32,6 +38,9 @@ int main() {
         faelle.push_back(f);
     }
 
+    std::vector<kernvergleich::Orakel> orakel;
+    for (const auto &f : faelle)
+        orakel.push_back(kernvergleich::orakel(f));
     int fehler = 0, geprueft = 0;
     for (const kern::Kern *k : kern::alle()) {
         if (!k->vorhanden()) {
@@ -39,7 +48,7 @@ int main() {
             continue;
         }
         for (std::size_t i = 0; i < faelle.size(); ++i) {
-            const std::string f = kernvergleich::vergleiche(faelle[i], *k);
+            const std::string f = kernvergleich::vergleiche(faelle[i], orakel[i], *k);
             ++geprueft;
             if (!f.empty()) {
                 std::printf("%-11s case %zu differs from the oracle: %s\n", k->name, i, f.c_str());

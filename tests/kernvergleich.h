@@ -22,43 +22,53 @@ struct Fall {
     std::vector<int> scheiben;      // slice sizes in candidates, repeated; empty: one slice
 };
 
-// Empty when the kernel reaches the oracle's end state, else what differs.
-inline std::string vergleiche(const Fall &f, const vantrosk::kern::Kern &kern) {
-    using namespace vantrosk;
-    const auto start = [&f] {
-        Zustand z;
-        Paarvergleich(f.start, z);
-        z.Augen_max = static_cast<std::uint8_t>(f.augenMax);
-        return z;
-    };
-    Zustand zr = start();
-    referenz::Suche r(zr, f.saat);
-    r.laufe(zr, f.summ, f.kandidaten);
+// The oracle's end state after the case's candidates.
+struct Orakel {
+    vantrosk::Zustand z;
+    referenz::Suche r;
+};
+inline vantrosk::Zustand anfang(const Fall &f) {
+    vantrosk::Zustand z;
+    vantrosk::Paarvergleich(f.start, z);
+    z.Augen_max = static_cast<std::uint8_t>(f.augenMax);
+    return z;
+}
+inline Orakel orakel(const Fall &f) {
+    vantrosk::Zustand z = anfang(f);
+    referenz::Suche r(z, f.saat);
+    r.laufe(z, f.summ, f.kandidaten);
+    return {z, r};
+}
 
+// Empty when the kernel reaches the oracle's end state (or the processor lacks the kernel),
+// else what differs.
+inline std::string vergleiche(const Fall &f, const Orakel &o, const vantrosk::kern::Kern &kern) {
+    using namespace vantrosk;
     if (!kern::waehle(kern))
         return {};
-    Zustand z = start();
+    Zustand z = anfang(f);
     Zufall zufall(f.saat);
-    Optimieren o(z, zufall);
+    Optimieren s(z, zufall);
     std::size_t i = 0;
-    while (o.kandidaten() < f.kandidaten) {
-        std::int64_t n = f.kandidaten - o.kandidaten();
+    while (s.kandidaten() < f.kandidaten) {
+        std::int64_t n = f.kandidaten - s.kandidaten();
         if (!f.scheiben.empty())
             n = std::min<std::int64_t>(n, std::max(1, f.scheiben[i++ % f.scheiben.size()]));
-        o.advance(z, Optionen{z.Augen_max, f.summ}, Grenze{n, Grenze{}.bis});
+        s.advance(z, Optionen{z.Augen_max, f.summ}, Grenze{n, Grenze{}.bis});
     }
     std::string fehler;
     const auto pruefe = [&fehler](bool gleich, const char *was) {
         if (!gleich)
             fehler += std::string(fehler.empty() ? "" : ", ") + was;
     };
-    pruefe(o.kandidaten() == r.kandidaten, "candidates");
-    pruefe(o.It() == r.It, "It");
-    pruefe(o.V() == r.V, "V");
-    pruefe(o.Qb() == r.Qb, "Qb");
-    pruefe(o.Bester_Satz() == r.Bester_Satz, "best set");
-    pruefe(o.Kandidat() == r.Kandidat, "candidate");
-    pruefe(o.Zyklen() == zr.Zyklus_Zaehler, "cycle count");
+    const referenz::Suche &r = o.r;
+    pruefe(s.kandidaten() == r.kandidaten, "candidates");
+    pruefe(s.It() == r.It, "It");
+    pruefe(s.V() == r.V, "V");
+    pruefe(s.Qb() == r.Qb, "Qb");
+    pruefe(s.Bester_Satz() == r.Bester_Satz, "best set");
+    pruefe(s.Kandidat() == r.Kandidat, "candidate");
+    pruefe(s.Zyklen() == o.z.Zyklus_Zaehler, "cycle count");
     return fehler;
 }
 
