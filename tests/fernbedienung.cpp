@@ -7,6 +7,7 @@
 //   fernbedienung klick NAME        clicks the middle of the control
 //   fernbedienung tippe TEXT        types TEXT (digits and letters) into the focused control
 //   fernbedienung blinkt NAME       succeeds when the control's pixels change back and forth
+//   fernbedienung klasse            prints the class of the window's WM_CLASS
 //   fernbedienung schliessen        asks the window to close
 #include "steuerelemente.h"
 
@@ -153,6 +154,13 @@ int main(int argc, char *argv[]) {
     if (befehl == "klick" && argc == 3) {
         const Rechteck r = ort(argv[2]);
         klick(dpy, w, r.x + r.breite / 2, r.y + r.hoehe / 2);
+    } else if (befehl == "klasse") {
+        XClassHint hinweis{};
+        if (!XGetClassHint(dpy, w, &hinweis))
+            return 1;
+        std::printf("%s\n", hinweis.res_class);
+        XFree(hinweis.res_name);
+        XFree(hinweis.res_class);
     } else if (befehl == "blinkt" && argc == 3)
         ergebnis = blinkt(dpy, w, ort(argv[2])) ? 0 : 1;
     else if (befehl == "tippe" && argc == 3)

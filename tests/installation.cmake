@@ -1,25 +1,10 @@
-# Installs into a scratch prefix and checks that a desktop finds the program, its entry and icon.
+# Installs into a scratch prefix and checks that a desktop finds the program, its entry, its
+# icons at every size, its software-centre data, its manual page and its licence.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
     RESULT_VARIABLE ergebnis OUTPUT_QUIET)
 if(NOT ergebnis EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${ergebnis}")
 endif()
-foreach(datei bin/vantrosk share/applications/vantrosk.desktop
-        share/icons/hicolor/32x32/apps/vantrosk.png)
-    if(NOT EXISTS "${PREFIX}/${datei}")
-        message(FATAL_ERROR "not installed: ${datei}")
-    endif()
-endforeach()
-file(READ "${PREFIX}/share/applications/vantrosk.desktop" eintrag)
-foreach(zeile "Name=Vantrosk" "Exec=vantrosk" "Icon=vantrosk" "Categories=Education;Math;")
-    string(FIND "${eintrag}" "${zeile}" stelle)
-    if(stelle EQUAL -1)
-        message(FATAL_ERROR "desktop entry lacks ${zeile}")
-    endif()
-endforeach()
-file(READ "${PREFIX}/share/icons/hicolor/32x32/apps/vantrosk.png" kopf LIMIT 24 HEX)
-# PNG signature, then the IHDR chunk with width and height 32.
-if(NOT kopf MATCHES "^89504e470d0a1a0a0000000d494844520000002000000020")
-    message(FATAL_ERROR "icon is not a 32 x 32 PNG: ${kopf}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/paketinhalt.cmake)
+pruefe_baum("${PREFIX}")

@@ -5,6 +5,7 @@ set -euo pipefail
 programm=$1
 fernbedienung=$2
 fall=$3
+eintrag=$4
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display.$$ 2>/dev/null &
 xvfb=$!
@@ -16,6 +17,10 @@ export QT_QPA_PLATFORM=xcb
 "$programm" &
 pid=$!
 "$fernbedienung" finden
+# The desktop entry names the class the window really has, so that a launcher finds it.
+klasse=$("$fernbedienung" klasse)
+grep -qx "StartupWMClass=$klasse" "$eintrag" ||
+    { echo "the window's class $klasse is not the desktop entry's StartupWMClass" >&2; exit 1; }
 
 # CPU time the program has used, in clock ticks.
 cpu() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }

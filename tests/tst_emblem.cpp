@@ -1,6 +1,7 @@
 #include "emblem.h"
 #include "hauptfenster.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -44,6 +45,9 @@ private slots:
     void drawnAgainAfterHideAndShow();
     void centreIsCutToWholeTwipsSizeIsNot();
     void iconIsSixteenColoursAtThirtyTwoPixels();
+    void desktopIconsAtEverySize_data();
+    void desktopIconsAtEverySize();
+    void desktopIconIsScalable();
 };
 
 // Points of the window's emblem worked out by hand, in logical pixels (twips / 15): centre
@@ -135,6 +139,58 @@ void tst_Emblem::iconIsSixteenColoursAtThirtyTwoPixels() {
             farben.insert(symbol.pixel(x, y));
     QVERIFY(farben.contains(kMagenta));
     QVERIFY(farben.size() >= 2);
+}
+
+void tst_Emblem::desktopIconsAtEverySize_data() {
+    QTest::addColumn<int>("groesse");
+    for (int g : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%dx%d", g, g) << g;
+}
+
+// The icons the build writes for the desktop: exact size, transparent corners, and lines drawn
+// at a width that grows with the size, a 24th of it, with a solid core where they are wide:
+// drawn for the size, not a small picture blown up.
+void tst_Emblem::desktopIconsAtEverySize() {
+    QFETCH(int, groesse);
+    const QString datei =
+        QStringLiteral(VANTROSK_SYMBOLE "/%1x%1/apps/" VANTROSK_ID ".png").arg(groesse);
+    QImage bild(datei);
+    QVERIFY2(!bild.isNull(), qPrintable(datei));
+    QCOMPARE(bild.size(), QSize(groesse, groesse));
+    QVERIFY(bild.hasAlphaChannel());
+    bild = bild.convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint ecke : {QPoint(0, 0), QPoint(groesse - 1, 0), QPoint(0, groesse - 1),
+                              QPoint(groesse - 1, groesse - 1)})
+        QCOMPARE(qAlpha(bild.pixel(ecke)), 0);
+    // The base of the triangle, 195 twips right of the centre: nothing else crosses that
+    // column below the circle. The picture is 700 twips square around (350, 343).
+    const int x = int((350 + 195) * groesse / 700.0);
+    const double basis = (343 + 150) * groesse / 700.0;
+    double deckung = 0;
+    int voll = 0;
+    for (int y = int(basis) - groesse / 8 - 1; y <= int(basis) + groesse / 8 + 1; ++y) {
+        const int a = qAlpha(bild.pixel(x, y));
+        deckung += a / 255.0;
+        voll += a == 255;
+    }
+    const double breite = groesse / 24.0;
+    QVERIFY2(std::fabs(deckung - breite) <= 0.75,
+             qPrintable(QStringLiteral("line %1 px wide, wanted %2").arg(deckung).arg(breite)));
+    QVERIFY2(voll >= int(breite) - 1, qPrintable(QString::number(voll)));
+    // The emblem's magenta, not a blend of it with something else.
+    QCOMPARE(QColor(bild.pixel(x, int(basis))).rgb() & 0xFFFFFF, QRgb(0xFF00FF));
+}
+
+void tst_Emblem::desktopIconIsScalable() {
+    QFile datei(QStringLiteral(VANTROSK_SYMBOLE "/scalable/apps/" VANTROSK_ID ".svg"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray svg = datei.readAll();
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("viewBox=\"0 0 256 256\""));
+    // Drawn as lines, in the emblem's colour, with no picture inside.
+    QVERIFY(svg.contains("#ff00ff"));
+    QVERIFY(svg.contains("<path"));
+    QVERIFY(!svg.contains("<image"));
 }
 
 QTEST_MAIN(tst_Emblem)

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <numbers>
 
-void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t red,
-                     std::int16_t green, std::int16_t blue) {
+namespace {
+
+// The figure in twips; the pen's width in twips, smooth or pixel-exact edges.
+void malen(QPainter &painter, float x, float y, float r, QColor farbe, double stift, bool glatt) {
     const float X = std::floor(x);
     const float Y = std::floor(y);
     const float R = r;
@@ -18,11 +20,9 @@ void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t 
 
     painter.save();
     painter.scale(1.0 / steuerelemente::kTwipsProPixel, 1.0 / steuerelemente::kTwipsProPixel);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, glatt);
     painter.setBrush(Qt::NoBrush);
-    // A width of 1 is one pixel of a 96-dpi screen, so the line grows with the screen's density.
-    painter.setPen(
-        QPen(QColor(qRgb(red & 0xff, green & 0xff, blue & 0xff)), steuerelemente::kTwipsProPixel));
+    painter.setPen(QPen(farbe, stift, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     painter.drawEllipse(QPointF(X, Y), R, R);
     painter.drawLine(QPointF(X - U, Y + R), QPointF(X + U, Y + R));
@@ -47,6 +47,37 @@ void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t 
     painter.restore();
 }
 
+// The figure spans about 520 x 614 twips around (350, 343) in a square of 700.
+constexpr double kFeld = 700;
+
+} // namespace
+
+void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t red,
+                     std::int16_t green, std::int16_t blue) {
+    // A width of 1 is one pixel of a 96-dpi screen, so the line grows with the screen's density.
+    // The window draws with square pixel edges, as its controls are drawn.
+    malen(painter, x, y, r, QColor(qRgb(red & 0xff, green & 0xff, blue & 0xff)),
+          steuerelemente::kTwipsProPixel, false);
+}
+
+void Emblem_Malen(QPainter &painter, int groesse) {
+    painter.save();
+    painter.scale(groesse * steuerelemente::kTwipsProPixel / kFeld,
+                  groesse * steuerelemente::kTwipsProPixel / kFeld);
+    // Lines a 24th of the picture wide at every size: drawn for the size, never scaled up.
+    malen(painter, 350, 343, 150, QColor(255, 0, 255), kFeld / 24, true);
+    painter.restore();
+}
+
+QImage Emblem_Bild(int groesse) {
+    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter painter(&bild);
+    Emblem_Malen(painter, groesse);
+    painter.end();
+    return bild.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage Emblem_Symbol() {
     // Drawn at twice the size, then reduced to the 16 colours of the classic palette.
     QImage bild(64, 64, QImage::Format_RGB32);
@@ -54,7 +85,7 @@ QImage Emblem_Symbol() {
     {
         QPainter painter(&bild);
         // The figure spans about 520 x 620 twips around its centre; 700 twips fill the picture.
-        constexpr double massstab = 64.0 * steuerelemente::kTwipsProPixel / 700.0;
+        constexpr double massstab = 64.0 * steuerelemente::kTwipsProPixel / kFeld;
         painter.scale(massstab, massstab);
         Emblem_Zeichnen(painter, 350, 343, 150, 255, 0, 255);
     }

@@ -1,0 +1,24 @@
+# The command line, with no display at all: --help and --version print and exit 0 before any
+# window exists, an unknown argument exits 1, Qt's own options pass to Qt.
+function(laufe erwartet muster)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+        QT_QPA_PLATFORM=xcb "${PROGRAMM}" ${ARGN}
+        RESULT_VARIABLE ergebnis OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe TIMEOUT 20)
+    if(NOT "${ergebnis}" STREQUAL "${erwartet}" OR NOT ausgabe MATCHES "${muster}")
+        message(FATAL_ERROR "vantrosk ${ARGN}: exit ${ergebnis}, wanted ${erwartet}:\n${ausgabe}")
+    endif()
+endfunction()
+laufe(0 "Usage: .*--help.*--version" --help)
+laufe(0 "Usage:" -h)
+laufe(0 "^vantrosk ${VERSION}\n$" --version)
+laufe(1 "Unknown option 'frobnicate'" --frobnicate)
+laufe(1 "Unknown argument 'datei.txt'" datei.txt)
+# Qt's options, with and without values, in either dash form, are not the program's to refuse.
+laufe(0 "^vantrosk ${VERSION}\n$" -platform offscreen --style=fusion -reverse --version)
+# Taken by Qt: with the offscreen platform the window opens, and runs until it is stopped.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=xcb
+    timeout 2 "${PROGRAMM}" -platform offscreen -style fusion
+    RESULT_VARIABLE ergebnis OUTPUT_QUIET ERROR_QUIET)
+if(NOT ergebnis EQUAL 124)
+    message(FATAL_ERROR "vantrosk -platform offscreen -style fusion: exit ${ergebnis}, wanted to run")
+endif()
