@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "emblem.h"
+#include "sprache.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -82,6 +83,7 @@ int main(int argc, char *argv[]) {
             return *ende;
     }
     QApplication app(argc, argv);
+    sprache::setzen(sprache::gewuenscht());
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTROSK_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Emblem_Symbol())));
     Hauptfenster fenster;

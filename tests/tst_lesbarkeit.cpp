@@ -1,6 +1,7 @@
 #include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "passform.h"
+#include "sprache.h"
 #include "steuerelemente.h"
 #include "vorgaben.h"
 
@@ -14,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 // Every caption and every value the program writes is drawn whole: checked on the pixels, by
@@ -96,6 +98,9 @@ private slots:
 void tst_Lesbarkeit::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     m_ohneSchrift = qEnvironmentVariableIntValue("VANTROSK_OHNE_SCHRIFT") == 1;
+    // The English window must fit as well as the German one.
+    if (qEnvironmentVariableIsSet("VANTROSK_SPRACHE"))
+        QVERIFY(sprache::setzen(qEnvironmentVariable("VANTROSK_SPRACHE")));
     QVERIFY(oeffnen());
     // The run without the font must really draw with another one.
     const QString familie = QFontInfo(fenster->font()).family();
@@ -106,7 +111,7 @@ void tst_Lesbarkeit::initTestCase() {
 void tst_Lesbarkeit::everyInitialTextIsWhole() {
     for (const auto &z : steuerelemente::tabelle()) {
         QWidget *w = el<QWidget>(QLatin1String(z.name));
-        const QString text = QString::fromUtf8(z.text ? z.text : "");
+        const QString text = steuerelemente::text(z.text);
         if (text.isEmpty() || (z.art == steuerelemente::Art::Check && z.breite <= 255))
             continue;
         pruefe(w, text, z.art != steuerelemente::Art::Text);
@@ -117,7 +122,7 @@ void tst_Lesbarkeit::presetNamesAreWhole_data() {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("typ");
     for (const auto &z : vorgabeZeilen())
-        QTest::newRow(z.name) << QString::fromLatin1(z.name) << QString::fromUtf8(z.typ);
+        QTest::newRow(z.name) << QString::fromLatin1(z.name) << steuerelemente::text(z.typ);
 }
 
 void tst_Lesbarkeit::presetNamesAreWhole() {
@@ -146,16 +151,15 @@ void tst_Lesbarkeit::headingAndHintAreWhole() {
     box("txt_Wurf_anz")->setText(n);
     box("txt_Wurf_Treffer")->setText(k);
     klick("cmd_berech");
-    pruefeBeschriftung("lbl_W_x_wurf", QStringLiteral("Wahrscheinlichkeit für mindestens ") + k +
-                                           QStringLiteral(" Treffer bei ") + n +
-                                           QStringLiteral(" Würfen:"));
+    pruefeBeschriftung("lbl_W_x_wurf", Hauptfenster::ueberschrift(k, n));
     if (!fenster->hinweisLaeuft()) {
         pruefe(box("txt_WX"), text("txt_WX"), false);
         return;
     }
     pruefeBeschriftung("lbl_treffer", QStringLiteral(">") + n);
     QTRY_VERIFY_WITH_TIMEOUT(!fenster->hinweisLaeuft(), 5000);
-    pruefeBeschriftung("lbl_treffer", QStringLiteral("Wieviel Treffer?"));
+    pruefeBeschriftung("lbl_treffer",
+                       QCoreApplication::translate("Hauptfenster", "Wieviel Treffer?"));
 }
 
 // The widest value each box gets from the program, written the way the program writes it.
@@ -199,11 +203,22 @@ void tst_Lesbarkeit::shrinksOnlyWhereNeeded() {
         QSKIP("sizes are those of the window's own font");
     QCOMPARE(el<QLabel>("lbl_Qual_Quot")->font().pointSizeF(), 8.25);
     QCOMPARE(el<QPushButton>("cmd_Einlesen")->font().pointSizeF(), 9.75);
-    QLabel *k = el<QLabel>("lbl_k");
-    QVERIFY(k->font().pointSizeF() < 8.25);
-    QFont groesser = k->font();
-    groesser.setPointSizeF(k->font().pointSizeF() + passform::kSchritt);
-    QVERIFY(QFontMetricsF(groesser).horizontalAdvance(k->text()) > k->width());
+    // In German "Treffer-Anzahl k bei" is too wide for its 81 pixels at 8.25 pt.
+    if (!qEnvironmentVariableIsSet("VANTROSK_SPRACHE"))
+        QVERIFY(el<QLabel>("lbl_k")->font().pointSizeF() < 8.25);
+    // A lowered label would not fit one step larger.
+    for (QLabel *l : fenster->findChildren<QLabel *>()) {
+        const auto &z = *std::find_if(
+            steuerelemente::tabelle().begin(), steuerelemente::tabelle().end(),
+            [l](const auto &zeile) { return l->objectName() == QLatin1String(zeile.name); });
+        const double gebaut = z.punkte > 0 ? z.punkte : 8.25;
+        if (l->font().pointSizeF() >= gebaut)
+            continue;
+        QFont groesser = l->font();
+        groesser.setPointSizeF(l->font().pointSizeF() + passform::kSchritt);
+        QVERIFY2(QFontMetricsF(groesser).horizontalAdvance(l->text()) > l->width(),
+                 qPrintable(l->objectName()));
+    }
     // A short value gives the box its size back.
     passform::fuelle(box("txt_qb"), QStringLiteral("0,609427611033122"));
     QVERIFY(box("txt_qb")->font().pointSizeF() < 8.25);

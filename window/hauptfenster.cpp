@@ -61,7 +61,7 @@ std::optional<std::array<std::int16_t, N>> liesGanz(const std::array<QLineEdit *
 }
 
 QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
-    const QString text = QString::fromUtf8(z.text ? z.text : "");
+    const QString text = steuerelemente::text(z.text);
     switch (z.art) {
     case Art::Label:
         return new QLabel(text, eltern);
@@ -88,9 +88,9 @@ void gestalte(QWidget *w, const Zeile &z) {
     w->setObjectName(QString::fromLatin1(z.name));
     w->setGeometry(px(z.x), px(z.y), px(z.breite), px(z.hoehe));
     if (z.tipp)
-        w->setToolTip(QString::fromUtf8(z.tipp));
+        w->setToolTip(steuerelemente::text(z.tipp));
     if (z.zugang)
-        w->setAccessibleName(QString::fromUtf8(z.zugang));
+        w->setAccessibleName(steuerelemente::text(z.zugang));
     if (z.punkte > 0 || z.fett) {
         QFont font = w->font();
         if (z.punkte > 0)
@@ -152,7 +152,7 @@ bool ohneBeschriftung(const Zeile &z) {
 void einpassen(QWidget *w, const Zeile &z) {
     if (!z.text || ohneBeschriftung(z))
         return;
-    const QString text = QString::fromUtf8(z.text);
+    const QString text = steuerelemente::text(z.text);
     if (auto *box = qobject_cast<QLineEdit *>(w))
         passform::fuelle(box, text);
     else
@@ -264,7 +264,8 @@ void Hauptfenster::verbinden() {
     beiKlick(Id::cmd_Einlesen, &Hauptfenster::einlesenGeklickt);
     for (const Zeile &z : steuerelemente::tabelle())
         if (z.vorgabe)
-            beiKlick(z.id, [this, &z] { vorgabeGeklickt(*z.vorgabe, QString::fromUtf8(z.typ)); });
+            beiKlick(z.id,
+                     [this, &z] { vorgabeGeklickt(*z.vorgabe, steuerelemente::text(z.typ)); });
     beiKlick(Id::cmd_berech, &Hauptfenster::berechnenGeklickt);
     beiKlick(Id::cmd_optwin, &Hauptfenster::optwinGeklickt);
     beiKlick(Id::cmd_Halt, [this] { m_zustand.Abbruch = vantrosk::kWahr; });
@@ -460,9 +461,7 @@ void Hauptfenster::trefferwahrscheinlichkeit() {
 
     m_zustand.Wurfzahl = n;
     const QString nText = anzahl->text(), kText = treffer->text();
-    passform::beschrifte(el<QLabel>(Id::lbl_W_x_wurf),
-                         QStringLiteral("Wahrscheinlichkeit für mindestens ") + kText +
-                             QStringLiteral(" Treffer bei ") + nText + QStringLiteral(" Würfen:"));
+    passform::beschrifte(el<QLabel>(Id::lbl_W_x_wurf), ueberschrift(kText, nText));
     if (k > n) {
         // A hint that is running starts again with the new n.
         m_hinweisN = nText;
@@ -475,6 +474,11 @@ void Hauptfenster::trefferwahrscheinlichkeit() {
     schreibe(box(Id::txt_WX), zahltext::einfach(m_zustand.Ergebnis));
 }
 
+QString Hauptfenster::ueberschrift(const QString &kText, const QString &nText) {
+    // Both at once: a typed text holding "%2" stays as typed.
+    return tr("Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:").arg(kText, nText);
+}
+
 void Hauptfenster::hinweisSchritt() {
     QLabel *label = el<QLabel>(Id::lbl_treffer);
     ++m_hinweisSchritt;
@@ -484,7 +488,7 @@ void Hauptfenster::hinweisSchritt() {
         return;
     }
     m_hinweis.stop();
-    passform::beschrifte(label, QStringLiteral("Wieviel Treffer?"));
+    passform::beschrifte(label, tr("Wieviel Treffer?"));
     schreibe(box(Id::txt_Wurf_Treffer), QStringLiteral("1"));
 }
 

@@ -36,6 +36,9 @@ public:
 
     bool hinweisLaeuft() const { return m_hinweis.isActive(); }
 
+    // The heading "berechnen" writes, in the window's language, with k and n as typed.
+    static QString ueberschrift(const QString &kText, const QString &nText);
+
     // How long the search runs between two rounds of the event loop.
     static constexpr std::chrono::milliseconds kScheibe{8};
     // The hint for k > n: ">" + n and the empty caption in turn, twenty tenths of a second.

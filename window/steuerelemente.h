@@ -3,6 +3,7 @@
 #include "vorgaben.h"
 
 #include <QRgb>
+#include <QString>
 
 #include <optional>
 #include <span>
@@ -115,6 +116,8 @@ inline constexpr int kBreite = 12255; // client area, twips
 inline constexpr int kHoehe = 5580;
 
 std::span<const Zeile> tabelle();
+// A text of the table in the window's language; empty for nullptr.
+QString text(const char *quelle);
 // The object name of the id's control; an array's first element.
 const char *name(Id id);
 
