@@ -13,7 +13,9 @@
 #endif
 namespace vantrosk::kern::avx2 {
 #define KERN_VBMI 0
+#define KERN_PORTABEL 0
 #include "schleife.inc"
+#undef KERN_PORTABEL
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx2
 #if defined(__clang__)

@@ -15,7 +15,9 @@
 #endif
 namespace vantrosk::kern::avx512bw {
 #define KERN_VBMI 0
+#define KERN_PORTABEL 0
 #include "schleife.inc"
+#undef KERN_PORTABEL
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx512bw
 #if defined(__clang__)

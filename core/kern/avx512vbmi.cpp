@@ -17,7 +17,9 @@
 #endif
 namespace vantrosk::kern::avx512vbmi {
 #define KERN_VBMI 1
+#define KERN_PORTABEL 0
 #include "schleife.inc"
+#undef KERN_PORTABEL
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx512vbmi
 #if defined(__clang__)

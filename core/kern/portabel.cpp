@@ -5,7 +5,9 @@
 
 namespace vantrosk::kern::portabel {
 #define KERN_VBMI 0
+#define KERN_PORTABEL 1
 #include "schleife.inc"
+#undef KERN_PORTABEL
 #undef KERN_VBMI
 bool vorhanden() {
     return true;
