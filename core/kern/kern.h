@@ -14,8 +14,9 @@
 
 namespace vantrosk::kern {
 
-// One mutation is one code in 0..119, read as b (0..9, the Part's b - 1), direction (raise,
-// lower) and face (0..5), in that order: code = 12 b + 6 lowering + face.
+// One mutation is one code in 0..119, read as b (0..9, one less than the step draw b of
+// 1..10), direction (raise, lower) and face (0..5), in that order: code = 12 b + 6 lowering +
+// face.
 inline constexpr int kCodes = 120;
 constexpr int b_von(int code) {
     return code / 12;
@@ -26,7 +27,7 @@ constexpr bool senkt(int code) {
 constexpr int seite_von(int code) {
     return code % 6;
 }
-// The step a for b: 0 for the Part's b = 1..4, 1 for 5..7, 2 for 8 and 9, 3 for 10.
+// The step a for b: 0 for a draw b of 1..4, 1 for 5..7, 2 for 8 and 9, 3 for 10.
 constexpr int schritt_von(int b) {
     return (b >= 4) + (b >= 7) + (b >= 9);
 }
