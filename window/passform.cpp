@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace passform {
@@ -54,8 +55,9 @@ QFont passend(const QWidget *w, const QString &text, bool *passt) {
     return schrift;
 }
 
+// Setting an equal font would still lay the control out again.
 void setzeSchrift(QWidget *w, const QFont &schrift) {
-    if (w->font() != schrift || w->font().pointSizeF() != schrift.pointSizeF())
+    if (w->font() != schrift)
         w->setFont(schrift);
 }
 
