@@ -8,8 +8,8 @@ Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall), m_bester(
     bool klein = true;
     for (const auto &w : m_bester.werte)
         for (std::int16_t f : w) {
-            m_bytes = m_bytes && f >= -128 && f <= 127;
-            klein = klein && f >= 0 && f <= 42;
+            m_bytes = m_bytes && kern::passtInByte(f);
+            klein = klein && kern::kleineSumme(f);
         }
     // Raises stop at 9 and lowerings at 2: faces stay between the start's extremes and those.
     m_satz8.klein = klein;
@@ -38,6 +38,11 @@ Wuerfelsatz Optimieren::Kandidat() const {
             k.werte[d][f] = m_bytes ? std::int8_t(m_satz8.kandidat[d] >> (8 * f))
                                     : std::int16_t(m_satz16.kandidat[d][f]);
     return k;
+}
+
+bool Optimieren::kandidatHatGleicheSummen() const {
+    return m_bytes ? kern::aktiv().gleicheSummen8(m_satz8)
+                   : kern::aktiv().gleicheSummen16(m_satz16);
 }
 
 std::array<std::int32_t, 3> Optimieren::Summen() const {

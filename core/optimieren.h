@@ -44,6 +44,9 @@ public:
     bool beendet() const { return m_beendet; }
     Wuerfelsatz Bester_Satz() const { return m_bester; }
     Wuerfelsatz Kandidat() const;
+    // Whether the candidate's dice have equal sums, as the kernel in use decides it on the form
+    // the set is held in.
+    bool kandidatHatGleicheSummen() const;
     // The best set's face sums, as the sum boxes show them.
     std::array<std::int32_t, 3> Summen() const;
     // Cyclic sets rated since the start.

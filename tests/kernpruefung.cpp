@@ -20,7 +20,7 @@ int main(int argc, char *argv[]) {
     for (Vorgabe v : {Vorgabe::normal, Vorgabe::Zolbrecht, Vorgabe::top})
         for (int augenMax : {6, 9})
             for (bool summ : {false, true})
-                faelle.push_back({Augen_von(v), augenMax, summ, 2024, 200000, {}});
+                faelle.push_back({Augen_von(v), augenMax, summ, 2024, 200000, {}, {}});
     // Random starts over bytes and over the whole 16-bit range, sliced at random.
     std::mt19937_64 zufall(7);
     for (int i = 0; i < 300; ++i) {
@@ -35,6 +35,12 @@ int main(int argc, char *argv[]) {
         f.kandidaten = 2000;
         for (int n = int(zufall() % 4); n > 0; --n)
             f.scheiben.push_back(int(zufall() % 300) + 1);
+        // Every fourth case switches "max 6"/"max 9" and "Summ" from slice to slice.
+        if (i % 4 == 1) {
+            f.scheiben.push_back(int(zufall() % 100) + 1);
+            for (int n = 0; n < 3; ++n)
+                f.wechsel.push_back({std::uint8_t(zufall() % 2 ? 9 : 6), zufall() % 2 == 1});
+        }
         faelle.push_back(f);
     }
 

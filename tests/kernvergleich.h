@@ -7,6 +7,7 @@
 #include "optimieren.h"
 #include "referenz.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,7 +21,25 @@ struct Fall {
     std::uint64_t saat = 1;
     std::int64_t kandidaten = 1000; // the bound: with Summ, some starts never reach equal sums
     std::vector<int> scheiben;      // slice sizes in candidates, repeated; empty: one slice
+    // "max 6"/"max 9" and "Summ" as the user switches them, one entry a slice, repeated; empty:
+    // augenMax and summ throughout.
+    std::vector<vantrosk::Optionen> wechsel;
 };
+
+// The slices of a case: how many candidates each may make, and under which options.
+struct Scheibe {
+    std::int64_t kandidaten;
+    vantrosk::Optionen optionen;
+};
+inline Scheibe scheibe(const Fall &f, std::size_t i, std::int64_t bisher) {
+    std::int64_t n = f.kandidaten - bisher;
+    if (!f.scheiben.empty())
+        n = std::min<std::int64_t>(n, std::max(1, f.scheiben[i % f.scheiben.size()]));
+    const vantrosk::Optionen o =
+        f.wechsel.empty() ? vantrosk::Optionen{static_cast<std::uint8_t>(f.augenMax), f.summ}
+                          : f.wechsel[i % f.wechsel.size()];
+    return {n, o};
+}
 
 // The oracle's end state after the case's candidates.
 struct Orakel {
@@ -36,7 +55,16 @@ inline vantrosk::Zustand anfang(const Fall &f) {
 inline Orakel orakel(const Fall &f) {
     vantrosk::Zustand z = anfang(f);
     referenz::Suche r(z, f.saat);
-    r.laufe(z, f.summ, f.kandidaten);
+    if (f.wechsel.empty()) {
+        r.laufe(z, f.summ, f.kandidaten);
+        return {z, r};
+    }
+    // The oracle reads Augen_max at every mutation and Summ at every call.
+    for (std::size_t i = 0; r.kandidaten < f.kandidaten; ++i) {
+        const Scheibe s = scheibe(f, i, r.kandidaten);
+        z.Augen_max = s.optionen.Augen_max;
+        r.laufe(z, s.optionen.summ, r.kandidaten + s.kandidaten);
+    }
     return {z, r};
 }
 
@@ -49,12 +77,9 @@ inline std::string vergleiche(const Fall &f, const Orakel &o, const vantrosk::ke
     Zustand z = anfang(f);
     Zufall zufall(f.saat);
     Optimieren s(z, zufall);
-    std::size_t i = 0;
-    while (s.kandidaten() < f.kandidaten) {
-        std::int64_t n = f.kandidaten - s.kandidaten();
-        if (!f.scheiben.empty())
-            n = std::min<std::int64_t>(n, std::max(1, f.scheiben[i++ % f.scheiben.size()]));
-        s.advance(z, Optionen{z.Augen_max, f.summ}, Grenze{n, Grenze{}.bis});
+    for (std::size_t i = 0; s.kandidaten() < f.kandidaten; ++i) {
+        const Scheibe scheibe = kernvergleich::scheibe(f, i, s.kandidaten());
+        s.advance(z, scheibe.optionen, Grenze{scheibe.kandidaten, Grenze{}.bis});
     }
     std::string fehler;
     const auto pruefe = [&fehler](bool gleich, const char *was) {

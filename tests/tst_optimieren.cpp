@@ -1,5 +1,6 @@
 #include "hilfen.h"
 #include "kern/kern.h"
+#include "kernvergleich.h"
 #include "optimieren.h"
 #include "qual.h"
 #include "referenz.h"
@@ -46,12 +47,22 @@ class tst_Optimieren : public QObject {
         return kern::waehle(*k) ? k : nullptr;
     }
 
+    // The kernel the program chose at start-up, before any test chose one.
+    QString m_gewaehlt;
+
 private slots:
+    void initTestCase() { m_gewaehlt = QString::fromLatin1(kern::aktiv().name); }
     // Back to the best kernel the processor has.
     void cleanup() {
         for (const kern::Kern *k : kern::alle())
             kern::waehle(*k);
     }
+
+    void theFastestKernelTheProcessorHasRuns();
+    void facesEachFormHolds_data();
+    void facesEachFormHolds();
+    void equalSumsAsTheHeldFormDecidesThem_data();
+    void equalSumsAsTheHeldFormDecidesThem();
 
     void codeLayout_data();
     void codeLayout();
@@ -69,6 +80,8 @@ private slots:
     void sameSetsAsTheStepByStepSearch();
     void slicingDoesNotChangeResults_data();
     void slicingDoesNotChangeResults();
+    void optionsSwitchedBetweenSlicesAsTheOracle_data();
+    void optionsSwitchedBetweenSlicesAsTheOracle();
     void passCounterIsRaisedBeforeTheStopTest();
     void zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums();
     void mutationsKeepTheirBounds_data();
@@ -76,6 +89,102 @@ private slots:
     void haltWhileRetryingForEqualSums();
     void countersKeepCountingPastOldLimits();
 };
+
+// The order of speed, as measured, against what the processor reports of itself: a choice that
+// ran a slower kernel would still give the same results, only later.
+void tst_Optimieren::theFastestKernelTheProcessorHasRuns() {
+    if (qEnvironmentVariableIsSet("VANTROSK_KERN"))
+        QSKIP("VANTROSK_KERN chooses the kernel");
+    QString schnellster = QStringLiteral("portabel");
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    const bool bw = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    if (bw && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512ifma"))
+        schnellster = QStringLiteral("avx512vbmi");
+    else if (bw)
+        schnellster = QStringLiteral("avx512bw");
+    else if (__builtin_cpu_supports("avx2"))
+        schnellster = QStringLiteral("avx2");
+#endif
+    QCOMPARE(m_gewaehlt, schnellster);
+}
+
+// Which faces each form of the hot loop may hold: bytes for -128..127, the carry-free byte sum
+// for 0..42 (six of them sum to at most 252).
+void tst_Optimieren::facesEachFormHolds_data() {
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<bool>("byte");
+    QTest::addColumn<bool>("kleineSumme");
+    // clang-format off
+    QTest::newRow("-129") << -129 << false << false;
+    QTest::newRow("-128") << -128 << true  << false;
+    QTest::newRow("-1")   << -1   << true  << false;
+    QTest::newRow("0")    << 0    << true  << true;
+    QTest::newRow("42")   << 42   << true  << true;
+    QTest::newRow("43")   << 43   << true  << false;
+    QTest::newRow("127")  << 127  << true  << false;
+    QTest::newRow("128")  << 128  << false << false;
+    // clang-format on
+}
+
+void tst_Optimieren::facesEachFormHolds() {
+    QFETCH(int, seite);
+    QFETCH(bool, byte);
+    QFETCH(bool, kleineSumme);
+    QCOMPARE(kern::passtInByte(seite), byte);
+    QCOMPARE(kern::kleineSumme(seite), kleineSumme);
+}
+
+// A start set as the search holds it, and the equal-sum test of every kernel on it, around the
+// edges where a narrower form would wrap or carry.
+void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem_data() {
+    QTest::addColumn<QString>("kern");
+    QTest::addColumn<Wuerfelsatz>("start");
+    struct Fall {
+        const char *name;
+        Wuerfelsatz start;
+    };
+    const Fall faelle[] = {
+        {"sums 252, faces 42",
+         satz({42, 42, 42, 42, 42, 42}, {42, 42, 42, 42, 42, 42}, {42, 42, 42, 42, 42, 42})},
+        {"sums 253 and 252",
+         satz({43, 42, 42, 42, 42, 42}, {42, 42, 42, 42, 42, 42}, {42, 42, 42, 42, 42, 42})},
+        // A sum past 255 carries into the byte the multiply reads: 258 reads as 3, 256 as 1.
+        {"sums 258 and 3, faces 43",
+         satz({43, 43, 43, 43, 43, 43}, {3, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 3})},
+        {"sums 256 and 1, faces 127",
+         satz({127, 127, 2, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1})},
+        {"sums 258 and 2, 256 apart",
+         satz({43, 43, 43, 43, 43, 43}, {0, 0, 0, 0, 0, 2}, {2, 0, 0, 0, 0, 0})},
+        {"sums 128 and -128, negative faces",
+         satz({127, 1, 0, 0, 0, 0}, {-128, 0, 0, 0, 0, 0}, {-100, -28, 0, 0, 0, 0})},
+        {"sums 128 and -128, a face of 128",
+         satz({128, 0, 0, 0, 0, 0}, {-128, 0, 0, 0, 0, 0}, {-128, 0, 0, 0, 0, 0})},
+        {"equal sums across the forms' edges",
+         satz({128, -128, 43, -43, 0, 0}, {127, -127, 42, -42, 0, 0}, {0, 0, 0, 0, 0, 0})},
+        {"equal negative sums",
+         satz({-128, -128, -128, -128, -128, -128}, {-128, -128, -128, -128, -128, -128},
+              {-127, -127, -127, -127, -127, -131})},
+        {"sums 65536 apart",
+         satz({32767, 32767, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0})},
+    };
+    for (const kern::Kern *k : kern::alle())
+        for (const Fall &f : faelle)
+            QTest::addRow("%s: %s", k->name, f.name) << QString::fromLatin1(k->name) << f.start;
+}
+
+void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem() {
+    QFETCH(QString, kern);
+    QFETCH(Wuerfelsatz, start);
+    if (!waehle(kern))
+        QSKIP("this processor lacks the kernel");
+    Zustand z = nachVergleich(start, 6);
+    Zufall zufall(1);
+    const Optimieren o(z, zufall);
+    QCOMPARE(o.Kandidat(), start);
+    const bool gleich = Summe(start, 1) == Summe(start, 2) && Summe(start, 2) == Summe(start, 3);
+    QCOMPARE(o.kandidatHatGleicheSummen(), gleich);
+}
 
 // The mutation layout, worked out by hand from the code = 12 (b - 1) + 6 lowering + face.
 void tst_Optimieren::codeLayout_data() {
@@ -280,6 +389,8 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
         {"negative faces, Summ",
          satz({8, 8, -1, 10, 7, 0}, {1, -1, 10, 3, 7, 6}, {2, 10, 0, 1, 9, -1}), 9, true, 300,
          false},
+        {"a face of 128, just outside a byte",
+         satz({128, 3, 7, 1, 1, 5}, {-128, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 6}), 9, false, 100000},
         {"faces far outside a byte",
          satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}), 9,
          false, 100000},
@@ -353,6 +464,55 @@ void tst_Optimieren::slicingDoesNotChangeResults() {
     QCOMPARE(b.Kandidat(), a.Kandidat());
     QCOMPARE(b.Zyklen(), a.Zyklen());
     QCOMPARE(b.Summen(), a.Summen());
+}
+
+// The user switches "max 6"/"max 9" and "Summ" while the search runs: each slice must work
+// under the options it was given, as the oracle does.
+void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle_data() {
+    QTest::addColumn<QString>("kern");
+    QTest::addColumn<Wuerfelsatz>("start");
+    QTest::addColumn<QVector<int>>("augenMax");
+    QTest::addColumn<QVector<bool>>("summ");
+    struct Fall {
+        const char *name;
+        Wuerfelsatz start;
+        QVector<int> augenMax;
+        QVector<bool> summ;
+    };
+    const Wuerfelsatz normal = Augen_von(Vorgabe::normal);
+    const Wuerfelsatz weit = satz({1, 2, 3, 4, 5, 300}, {1, 2, 3, 4, 5, 300}, {1, 2, 3, 4, 5, 300});
+    const Fall faelle[] = {
+        {"max 6, then 9", normal, {6, 9}, {false}},
+        {"max 9, then 6", normal, {9, 6}, {false}},
+        {"Summ on and off", normal, {6}, {true, false}},
+        {"both, bytes", normal, {6, 9, 9}, {false, true}},
+        {"both, 16-bit faces", weit, {9, 6, 6}, {true, false}},
+    };
+    for (const kern::Kern *k : kern::alle())
+        for (const Fall &f : faelle)
+            QTest::addRow("%s: %s", k->name, f.name)
+                << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ;
+}
+
+void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle() {
+    QFETCH(QString, kern);
+    QFETCH(Wuerfelsatz, start);
+    QFETCH(QVector<int>, augenMax);
+    QFETCH(QVector<bool>, summ);
+    const kern::Kern *k = waehle(kern);
+    if (!k)
+        QSKIP("this processor lacks the kernel");
+    kernvergleich::Fall f;
+    f.start = start;
+    f.saat = 2024;
+    f.kandidaten = 60000;
+    f.scheiben = {5000};
+    for (int i = 0; i < augenMax.size() * summ.size(); ++i)
+        f.wechsel.push_back({std::uint8_t(augenMax[i % augenMax.size()]), summ[i % summ.size()]});
+    const kernvergleich::Orakel o = kernvergleich::orakel(f);
+    QVERIFY(o.r.V > 0);
+    const std::string fehler = kernvergleich::vergleiche(f, o, *k);
+    QVERIFY2(fehler.empty(), fehler.c_str());
 }
 
 void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {
@@ -438,10 +598,9 @@ void tst_Optimieren::haltWhileRetryingForEqualSums() {
     Zustand z = nachVergleich(satz({1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}), 6);
     Zufall zufall(4);
     Optimieren o(z, zufall);
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
-    QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, Grenze{INT64_MAX, bis}),
+    QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, kandidaten(5000)),
              Optimieren::Stand::Laeuft);
-    QVERIFY(o.kandidaten() > 1000);
+    QCOMPARE(o.kandidaten(), 5000);
     QCOMPARE(o.It(), 2);
     z.Abbruch = kWahr;
     QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, Grenze{}), Optimieren::Stand::Beendet);

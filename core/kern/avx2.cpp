@@ -30,6 +30,7 @@ bool vorhanden() {
     return __builtin_cpu_supports("avx2");
 }
 } // namespace
-extern const Kern kAvx2 = {"avx2",        vorhanden,      avx2::nachfuellen,
-                           avx2::laufen8, avx2::laufen16, avx2::zaehlen8};
+extern const Kern kAvx2 = {
+    "avx2",         vorhanden,      avx2::nachfuellen,    avx2::laufen8,
+    avx2::laufen16, avx2::zaehlen8, avx2::gleicheSummen8, avx2::gleicheSummen16};
 } // namespace vantrosk::kern

@@ -32,6 +32,7 @@ bool vorhanden() {
     return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
 }
 } // namespace
-extern const Kern kAvx512bw = {"avx512bw",        vorhanden,          avx512bw::nachfuellen,
-                               avx512bw::laufen8, avx512bw::laufen16, avx512bw::zaehlen8};
+extern const Kern kAvx512bw = {
+    "avx512bw",         vorhanden,          avx512bw::nachfuellen,    avx512bw::laufen8,
+    avx512bw::laufen16, avx512bw::zaehlen8, avx512bw::gleicheSummen8, avx512bw::gleicheSummen16};
 } // namespace vantrosk::kern

@@ -35,7 +35,12 @@ bool vorhanden() {
            __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512ifma");
 }
 } // namespace
-extern const Kern kAvx512vbmi = {
-    "avx512vbmi",         vorhanden,           avx512vbmi::nachfuellen, avx512vbmi::laufen8,
-    avx512vbmi::laufen16, avx512vbmi::zaehlen8};
+extern const Kern kAvx512vbmi = {"avx512vbmi",
+                                 vorhanden,
+                                 avx512vbmi::nachfuellen,
+                                 avx512vbmi::laufen8,
+                                 avx512vbmi::laufen16,
+                                 avx512vbmi::zaehlen8,
+                                 avx512vbmi::gleicheSummen8,
+                                 avx512vbmi::gleicheSummen16};
 } // namespace vantrosk::kern

@@ -7,6 +7,7 @@
 
 #include "zustand.h"
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -54,12 +55,25 @@ struct Zufallsblock {
 };
 void saeen(Zufallsblock &z, std::uint64_t saat);
 
+// The hot loop reads a word's bytes through a byte pointer and as vector lanes, byte m being
+// bits 8m..8m+7: true of little-endian machines only.
+static_assert(std::endian::native == std::endian::little, "the kernels assume little-endian");
+
 // What the hot loop works on. A set whose faces all fit a signed byte (the presets, and every
 // set reached from them) is held as three 64-bit words, a face per byte; any other as three
 // vectors of 16-bit faces. Both keep for each die and code the mutation as an AND and an OR.
+// Each form is exact only where its predicate holds for every face of the start; a mutation
+// never takes a face outside the start's extremes and 2..9.
+constexpr bool passtInByte(int seite) {
+    return seite >= -128 && seite <= 127;
+}
+// Six faces in 0..42 sum to at most 252: a die's sum fits a byte.
+constexpr bool kleineSumme(int seite) {
+    return seite >= 0 && seite <= 42;
+}
 struct Bytesatz {
     alignas(32) std::uint64_t kandidat[4]; // [3] stays 0
-    bool klein = false;                    // every face in 0..42: a die's sum fits a byte
+    bool klein = false;                    // kleineSumme holds for every face
     std::uint64_t und[3][kCodes], oder[3][kCodes];
 };
 struct Wortsatz {
@@ -94,6 +108,9 @@ struct Kern {
     Ergebnis (*laufen16)(Wortsatz &s, Lauf &l, Zufallsblock &z);
     // The six win counts of a set held as bytes, in the order 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
     void (*zaehlen8)(const std::uint64_t k[3], int w[6]);
+    // Whether the candidate's three dice have equal sums, as the hot loop tests it.
+    bool (*gleicheSummen8)(const Bytesatz &s);
+    bool (*gleicheSummen16)(const Wortsatz &s);
 };
 
 // Every implementation built in, best last; the one in use; one by name (nullptr if unknown).

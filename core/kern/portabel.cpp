@@ -15,6 +15,7 @@ bool vorhanden() {
 } // namespace vantrosk::kern::portabel
 
 namespace vantrosk::kern {
-extern const Kern kPortabel = {"portabel",        portabel::vorhanden, portabel::nachfuellen,
-                               portabel::laufen8, portabel::laufen16,  portabel::zaehlen8};
+extern const Kern kPortabel = {
+    "portabel",         portabel::vorhanden, portabel::nachfuellen,    portabel::laufen8,
+    portabel::laufen16, portabel::zaehlen8,  portabel::gleicheSummen8, portabel::gleicheSummen16};
 }

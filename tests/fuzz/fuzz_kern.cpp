@@ -1,6 +1,7 @@
 // libFuzzer target for the search kernels, no window: bytes become a start set (bytes or the
-// whole 16-bit range), max 6 or 9, Summ on or off, a seed and a slice pattern; every kernel
-// this processor has runs a bounded number of candidates and must reach the oracle's end state.
+// whole 16-bit range), max 6 or 9, Summ on or off (or both switched between slices), a seed and
+// a slice pattern; every kernel this processor has runs a bounded number of candidates and must
+// reach the oracle's end state.
 #include "kernvergleich.h"
 
 #include <cstdlib>
@@ -14,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     f.summ = schalter & 1;
     f.augenMax = schalter & 2 ? 9 : 6;
     const bool weit = schalter & 4;
+    // The options switched between slices: bits 4..7 give four slices' max 6/9, Summ turns.
+    if (schalter & 8)
+        for (int j = 0; j < 4; ++j)
+            f.wechsel.push_back({std::uint8_t(schalter >> (4 + j) & 1 ? 9 : 6),
+                                 (((schalter >> (4 + j)) ^ j) & 1) == 1});
     for (int i = 0; i < 8; ++i)
         f.saat = f.saat << 8 | byte();
     for (auto &w : f.start.werte)
