@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -419,17 +420,20 @@ void tst_Hauptfenster::enterDoesWhatAClickDoes_data() {
     QTest::addColumn<bool>("vorgeben");
     QTest::addColumn<QString>("ergebnisBox");
     QTest::addColumn<QString>("ergebnis");
+    QTest::addColumn<bool>("gehalten"); // the key held down: its repeats press nothing again
     // clang-format off
-    QTest::newRow("face box: =>")             << "txt_w_2(4)"       << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276";
-    QTest::newRow("face box, keypad: =>")     << "txt_w_3(6)"       << int(Qt::Key_Enter)  << false << "txt_p"         << "0,6094276";
-    QTest::newRow("throws: hit probability")  << "txt_Wurf_anz"     << int(Qt::Key_Return) << false << "txt_WX"        << "1";
-    QTest::newRow("hits: hit probability")    << "txt_Wurf_Treffer" << int(Qt::Key_Enter)  << false << "txt_WX"        << "1";
-    QTest::newRow("k: binomial")              << "txt_k"            << int(Qt::Key_Return) << true  << "txt_F_Ausgabe" << "0,0009765625";
-    QTest::newRow("p: binomial")              << "txt_p_vorgeb"     << int(Qt::Key_Return) << true  << "txt_F_Ausgabe" << "0,0009765625";
-    QTest::newRow("k, unticked: hit probability") << "txt_k"        << int(Qt::Key_Return) << false << "txt_WX"        << "1";
-    QTest::newRow("button =>")                << "cmd_Einlesen"     << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276";
-    QTest::newRow("button berechnen, keypad") << "cmd_berech"       << int(Qt::Key_Enter)  << true  << "txt_F_Ausgabe" << "0,0009765625";
-    QTest::newRow("preset button")            << "cmd_gorv"         << int(Qt::Key_Return) << false << "txt_w_1(1)"    << "2";
+    QTest::newRow("face box: =>")                 << "txt_w_2(4)"       << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276"    << false;
+    QTest::newRow("face box, keypad: =>")         << "txt_w_3(6)"       << int(Qt::Key_Enter)  << false << "txt_p"         << "0,6094276"    << false;
+    QTest::newRow("throws: hit probability")      << "txt_Wurf_anz"     << int(Qt::Key_Return) << false << "txt_WX"        << "1"            << false;
+    QTest::newRow("hits: hit probability")        << "txt_Wurf_Treffer" << int(Qt::Key_Enter)  << false << "txt_WX"        << "1"            << false;
+    QTest::newRow("k: binomial")                  << "txt_k"            << int(Qt::Key_Return) << true  << "txt_F_Ausgabe" << "0,0009765625" << false;
+    QTest::newRow("p: binomial")                  << "txt_p_vorgeb"     << int(Qt::Key_Return) << true  << "txt_F_Ausgabe" << "0,0009765625" << false;
+    QTest::newRow("k, unticked: hit probability") << "txt_k"            << int(Qt::Key_Return) << false << "txt_WX"        << "1"            << false;
+    QTest::newRow("button =>")                    << "cmd_Einlesen"     << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276"    << false;
+    QTest::newRow("button berechnen, keypad")     << "cmd_berech"       << int(Qt::Key_Enter)  << true  << "txt_F_Ausgabe" << "0,0009765625" << false;
+    QTest::newRow("preset button")                << "cmd_gorv"         << int(Qt::Key_Return) << false << "txt_w_1(1)"    << "2"            << false;
+    QTest::newRow("button =>, held down")         << "cmd_Einlesen"     << int(Qt::Key_Return) << false << "txt_p"         << "0,6094276"    << true;
+    QTest::newRow("button berechnen, held")       << "cmd_berech"       << int(Qt::Key_Enter)  << true  << "txt_F_Ausgabe" << "0,0009765625" << true;
     // clang-format on
 }
 
@@ -439,6 +443,7 @@ void tst_Hauptfenster::enterDoesWhatAClickDoes() {
     QFETCH(bool, vorgeben);
     QFETCH(QString, ergebnisBox);
     QFETCH(QString, ergebnis);
+    QFETCH(bool, gehalten);
     fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     klick("cmd_Zolbrecht");
@@ -451,8 +456,21 @@ void tst_Hauptfenster::enterDoesWhatAClickDoes() {
     el(ergebnisBox)->setText(QStringLiteral("vorher"));
     QWidget *w = el<QWidget>(ziel);
     w->setFocus();
-    QTest::keyClick(w, Qt::Key(taste),
-                    taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const Qt::KeyboardModifiers mod = taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    if (!gehalten) {
+        QTest::keyClick(w, Qt::Key(taste), mod);
+    } else {
+        QTest::keyPress(w, Qt::Key(taste), mod);
+        QCOMPARE(text(ergebnisBox), ergebnis);
+        el(ergebnisBox)->setText(QStringLiteral("vorher"));
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent wiederholt(QEvent::KeyPress, taste, mod, QString(), true);
+            QApplication::sendEvent(w, &wiederholt);
+        }
+        QTest::keyRelease(w, Qt::Key(taste), mod);
+        QCOMPARE(text(ergebnisBox), QStringLiteral("vorher"));
+        return;
+    }
     QCOMPARE(text(ergebnisBox), ergebnis);
     QCOMPARE(QApplication::focusWidget(), w);
 }

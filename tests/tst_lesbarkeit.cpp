@@ -60,12 +60,40 @@ class tst_Lesbarkeit : public QObject, private Fensterprobe {
         return !schmal.isNull() && schmal == breit;
     }
 
+    // Qt lays a box's text out as fitting, centred or aligned as asked, only where the text, the
+    // cursor and the font's overhangs fit; otherwise it scrolls or aligns it left, by as little
+    // as a pixel. Drawn 400 pixels wider, with the cursor at either end, the text must move by
+    // just what its alignment gives the extra room.
+    static bool gesetztWieBreit(QLineEdit *box) {
+        box->clearFocus(); // no cursor drawn
+        const int cursor = box->cursorPosition();
+        const auto lage = [box](int position) {
+            box->setCursorPosition(position);
+            box->grab(); // the scroll is worked out as the box is drawn
+            return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        };
+        const int ende = int(box->text().size());
+        const int schmal[2] = {lage(0), lage(ende)};
+        const QRect rahmen = box->geometry();
+        box->resize(rahmen.width() + 400, rahmen.height());
+        const int breit[2] = {lage(0), lage(ende)};
+        box->setGeometry(rahmen);
+        box->setCursorPosition(cursor);
+        const Qt::Alignment a = box->alignment() & Qt::AlignHorizontal_Mask;
+        const int verschiebung = a & Qt::AlignHCenter ? 200 : a & Qt::AlignRight ? 400 : 0;
+        return breit[0] - schmal[0] == verschiebung && breit[1] - schmal[1] == verschiebung;
+    }
+
     // Whole as written; or, only without the window's font, elided and whole in the tool tip.
     void pruefe(QWidget *w, const QString &erwartet, bool darfKuerzen) {
         const QString name = w->objectName();
         const QString gezeigt = textVon(w);
         QVERIFY2(ganzGezeigt(w), qPrintable(name + ": " + gezeigt + " cut at " +
                                             QString::number(w->font().pointSizeF()) + " pt"));
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            QVERIFY2(gesetztWieBreit(box),
+                     qPrintable(name + ": " + gezeigt + " not laid out whole at " +
+                                QString::number(w->font().pointSizeF()) + " pt"));
         QVERIFY2(w->font().pointSizeF() >= passform::kUntergrenze - 1e-9, qPrintable(name));
         if (gezeigt == erwartet)
             return;
@@ -90,6 +118,9 @@ private slots:
     void headingAndHintAreWhole();
     void writtenValuesAreWhole_data();
     void writtenValuesAreWhole();
+    void fittedValuesNeverScroll();
+    void typedFacesAreWholeOrShowTheirStart_data();
+    void typedFacesAreWholeOrShowTheirStart();
     void shrinksOnlyWhereNeeded();
     void sumCheckShowsItsGrey();
     void darkDesktopPaletteKeepsTextReadable();
@@ -194,6 +225,67 @@ void tst_Lesbarkeit::writtenValuesAreWhole() {
     QFETCH(QString, wert);
     passform::fuelle(box(name), wert);
     pruefe(box(name), wert, false);
+}
+
+// Where the fit finds room, Qt must find it too, to the pixel: every box, narrowed a pixel at a
+// time, with a value that must fit whole, as long as the floor leaves two pixels to spare.
+void tst_Lesbarkeit::fittedValuesNeverScroll() {
+    if (m_ohneSchrift)
+        QSKIP("values are checked on the window's own font");
+    const QString wert = QStringLiteral("0,6094276");
+    for (QLineEdit *box : fenster->findChildren<QLineEdit *>()) {
+        const QRect rahmen = box->geometry();
+        QFont boden = box->font();
+        boden.setPointSizeF(passform::kUntergrenze);
+        for (int breite = rahmen.width() + 40; breite > 0; --breite) {
+            box->resize(breite, rahmen.height());
+            if (QFontMetricsF(boden).horizontalAdvance(wert) + 2 > passform::platz(box))
+                break;
+            passform::fuelle(box, wert);
+            QVERIFY2(gesetztWieBreit(box), qPrintable(QStringLiteral("%1, %2 px wide: %3 pt")
+                                                          .arg(box->objectName())
+                                                          .arg(breite)
+                                                          .arg(box->font().pointSizeF())));
+        }
+        box->setGeometry(rahmen);
+    }
+}
+
+// A typed face is fitted as a written value is; one that cannot fit even at the floor shows its
+// start once the box is left, never a tail that reads as another number.
+void tst_Lesbarkeit::typedFacesAreWholeOrShowTheirStart_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("passt");
+    // clang-format off
+    QTest::newRow("one digit")         << "7"      << true;
+    QTest::newRow("three digits")      << "100"    << true;
+    QTest::newRow("negative, two")     << "-99"    << true;
+    QTest::newRow("-30000")            << "-30000" << false;
+    QTest::newRow("32767")             << "32767"  << false;
+    // clang-format on
+}
+
+void tst_Lesbarkeit::typedFacesAreWholeOrShowTheirStart() {
+    if (m_ohneSchrift)
+        QSKIP("values are checked on the window's own font");
+    QFETCH(QString, wert);
+    QFETCH(bool, passt);
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QLineEdit *flaeche = box("txt_w_2(3)");
+    flaeche->setFocus();
+    flaeche->selectAll();
+    QTest::keyClicks(flaeche, wert);
+    QCOMPARE(flaeche->text(), wert);
+    box("txt_Wurf_anz")->setFocus(); // the box is left
+    QVERIFY(!flaeche->hasFocus());
+    if (passt) {
+        pruefe(flaeche, wert, false);
+        return;
+    }
+    QCOMPARE(flaeche->font().pointSizeF(), passform::kUntergrenze);
+    QCOMPARE(flaeche->cursorPosition(), 0);
+    QVERIFY(!ganzGezeigt(flaeche));
 }
 
 // A caption that fits keeps the size it was drawn with; one that does not is lowered only as

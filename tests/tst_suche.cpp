@@ -17,9 +17,10 @@ class tst_Suche : public QObject, private Fensterprobe {
     Q_OBJECT
 
 private:
+    // "Halt" ends the search before it returns.
     bool halten() {
         klick("cmd_Halt");
-        return QTest::qWaitFor([this] { return !fenster->sucht(); }, 2000);
+        return !fenster->sucht();
     }
     static qlonglong zahl(const QString &t) { return t.toLongLong(); }
 
@@ -37,6 +38,7 @@ private slots:
     void haltBeforeAnySearchIsClearedByTheNextStart();
     void unreachableEqualSumsLeaveTheWindowResponsive();
     void secondOptwinIsIgnored();
+    void optwinRightAfterHaltStartsANewSearch();
     void presetDuringSearchIsOverwrittenAtTheNextImprovement();
     void closingEndsTheSearch();
 };
@@ -131,6 +133,21 @@ void tst_Suche::secondOptwinIsIgnored() {
     klick("cmd_optwin");
     QVERIFY(!text("txt_Iterat").isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return zahl(text("txt_Iterat")) > vorher; }, 5000));
+    QVERIFY(halten());
+}
+
+// Two clicks that arrive together, as a busy X server delivers them: no slice runs between.
+void tst_Suche::optwinRightAfterHaltStartsANewSearch() {
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    klick("cmd_optwin");
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Iterat")) > 1000; }, 5000));
+    klick("cmd_Halt");
+    klick("cmd_optwin");
+    QVERIFY(fenster->sucht());
+    QCOMPARE(text("txt_Iterat"), QString()); // the new search's start
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Iterat")) > 2; }, 5000));
+    QVERIFY(fenster->sucht());
     QVERIFY(halten());
 }
 

@@ -45,6 +45,8 @@ private slots:
     void beforeAnyComparisonPIsZero();
     void kAboveNFlashesTenTimes();
     void secondClickDuringTheHintLeavesNothingFlashing();
+    void hintLastsTwoSecondsFromTheLastClick_data();
+    void hintLastsTwoSecondsFromTheLastClick();
     void closingDuringTheHint();
     void badNumbersChangeNothing_data();
     void badNumbersChangeNothing();
@@ -135,6 +137,32 @@ void tst_Treffer::secondClickDuringTheHintLeavesNothingFlashing() {
     QTest::qWait(300);
     QCOMPARE(caption("lbl_treffer"), QStringLiteral("Wieviel Treffer?"));
     QVERIFY(!fenster->hinweisLaeuft());
+}
+
+// Twenty tenths of a second, counted again from a second "berechnen" into the hint. The
+// bounds leave room for a slow machine, not for a hint twice as long or cut short.
+void tst_Treffer::hintLastsTwoSecondsFromTheLastClick_data() {
+    QTest::addColumn<int>("zweiterKlickNach"); // ms; -1: none
+    QTest::newRow("one click") << -1;
+    QTest::newRow("a second click after one second") << 1000;
+}
+
+void tst_Treffer::hintLastsTwoSecondsFromTheLastClick() {
+    QFETCH(int, zweiterKlickNach);
+    setze("txt_Wurf_Treffer", QStringLiteral("11"));
+    QElapsedTimer uhr;
+    uhr.start();
+    klick("cmd_berech");
+    if (zweiterKlickNach >= 0) {
+        QTest::qWait(zweiterKlickNach);
+        QVERIFY(fenster->hinweisLaeuft());
+        setze("txt_Wurf_Treffer", QStringLiteral("11"));
+        uhr.start();
+        klick("cmd_berech");
+    }
+    QVERIFY(QTest::qWaitFor([this] { return !fenster->hinweisLaeuft(); }, 6000));
+    const qint64 dauer = uhr.elapsed();
+    QVERIFY2(dauer >= 1900 && dauer <= 3000, qPrintable(QString::number(dauer)));
 }
 
 void tst_Treffer::closingDuringTheHint() {

@@ -268,7 +268,7 @@ void Hauptfenster::verbinden() {
                      [this, &z] { vorgabeGeklickt(*z.vorgabe, steuerelemente::text(z.typ)); });
     beiKlick(Id::cmd_berech, &Hauptfenster::berechnenGeklickt);
     beiKlick(Id::cmd_optwin, &Hauptfenster::optwinGeklickt);
-    beiKlick(Id::cmd_Halt, [this] { m_zustand.Abbruch = vantrosk::kWahr; });
+    beiKlick(Id::cmd_Halt, &Hauptfenster::haltGeklickt);
     beiKlick(Id::opt_bis_6, [this] { m_zustand.Augen_max = 6; });
     beiKlick(Id::opt_bis_9, [this] { m_zustand.Augen_max = 9; });
 
@@ -285,8 +285,12 @@ void Hauptfenster::verbinden() {
         knopf->installEventFilter(this);
     auto *einlesen = el<QPushButton>(Id::cmd_Einlesen);
     for (const auto &reihe : m_flaeche)
-        for (QLineEdit *b : reihe)
+        for (QLineEdit *b : reihe) {
             connect(b, &QLineEdit::returnPressed, einlesen, &QPushButton::click);
+            // A typed face is fitted as a written one is, and shows its start once left.
+            connect(b, &QLineEdit::textEdited, b, [b] { passform::anpassen(b); });
+            b->installEventFilter(this);
+        }
     auto *berech = el<QPushButton>(Id::cmd_berech);
     for (Id id : {Id::txt_Wurf_anz, Id::txt_Wurf_Treffer, Id::txt_k, Id::txt_p_vorgeb})
         connect(box(id), &QLineEdit::returnPressed, berech, &QPushButton::click);
@@ -302,7 +306,12 @@ void Hauptfenster::laden() {
 }
 
 bool Hauptfenster::eventFilter(QObject *ziel, QEvent *ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
+    if (ereignis->type() == QEvent::FocusOut) {
+        if (auto *box = qobject_cast<QLineEdit *>(ziel))
+            box->setCursorPosition(0);
+        return QWidget::eventFilter(ziel, ereignis);
+    }
+    if (ereignis->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(ziel)) {
         const auto *taste = static_cast<QKeyEvent *>(ereignis);
         if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
             !taste->isAutoRepeat()) {
@@ -381,8 +390,8 @@ void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ
     passform::beschrifte(el<QLabel>(Id::lbl_Wuerfel_Typ), typ);
 }
 
-// The search runs in slices from the event loop, so that every click is handled at once and
-// "Halt" takes effect at the top of the next pass. A second "optwin" while it runs is ignored.
+// The search runs in slices from the event loop, so that every click is handled at once. A
+// second "optwin" while it runs is ignored.
 void Hauptfenster::optwinGeklickt() {
     if (m_suche)
         return;
@@ -393,6 +402,14 @@ void Hauptfenster::optwinGeklickt() {
     schreibe(box(Id::txt_Verbess), QString());
     schreibe(box(Id::txt_Iterat), QString());
     m_takt.start();
+}
+
+// The search ends at once, in a last slice that finds Abbruch at the top of its next pass: an
+// "optwin" queued behind "Halt" starts a new search.
+void Hauptfenster::haltGeklickt() {
+    m_zustand.Abbruch = vantrosk::kWahr;
+    if (m_suche)
+        suchscheibe();
 }
 
 void Hauptfenster::suchscheibe() {

@@ -65,6 +65,7 @@ private:
     void vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ);
     void berechnenGeklickt();
     void optwinGeklickt();
+    void haltGeklickt();
 
     void trefferwahrscheinlichkeit();
     void binomialreihe();

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,17 @@ QFont grundschrift(const QWidget *w) {
     return v.isValid() ? v.value<QFont>() : w->font();
 }
 
-// Width the text needs as the control draws it: a box adds one pixel for its cursor.
+// Width the text needs as the control draws it. A box lays its text out as QLineEdit does and
+// adds one pixel for its cursor: a font's hinted advances can differ from the layout's width.
 double bedarf(const QWidget *w, const QFont &schrift, const QString &text) {
-    const double breite = QFontMetricsF(schrift).horizontalAdvance(text);
-    if (qobject_cast<const QLineEdit *>(w))
-        return std::round(breite) + 1;
-    return std::ceil(breite);
+    if (qobject_cast<const QLineEdit *>(w)) {
+        QTextLayout satz(text, schrift);
+        satz.beginLayout();
+        QTextLine zeile = satz.createLine();
+        satz.endLayout();
+        return std::round(zeile.isValid() ? zeile.naturalTextWidth() : 0.0) + 1;
+    }
+    return std::ceil(QFontMetricsF(schrift).horizontalAdvance(text));
 }
 
 // The largest size from the built one down to the floor at which the text fits; the floor
@@ -117,6 +123,11 @@ void beschrifte(QWidget *w, const QString &text) {
         label->setText(gezeigt);
     else if (auto *knopf = qobject_cast<QAbstractButton *>(w))
         knopf->setText(gezeigt);
+}
+
+void anpassen(QLineEdit *box) {
+    bool passt = false;
+    setzeSchrift(box, passend(box, box->text(), &passt));
 }
 
 void fuelle(QLineEdit *box, const QString &text) {

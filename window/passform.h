@@ -24,6 +24,9 @@ void beschrifte(QWidget *w, const QString &text);
 // holds: what cannot fit even at the floor is cut at the right, as a long typed text is.
 void fuelle(QLineEdit *box, const QString &text);
 
+// Fits a box's font to the text it holds, as typed: the text and the cursor stay.
+void anpassen(QLineEdit *box);
+
 // The width in logical pixels that the control's style leaves for its text.
 int platz(const QWidget *w);
 
