@@ -13,9 +13,10 @@ packages=(g++ make cmake qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools q
 # and its runtime for the fuzzer, clang-format for the check that the sources are formatted, and
 # a second font for the run that takes the window's own font away, and a cross compiler with
 # an emulator for the check of the search's core on 64-bit ARM; the desktop's validators, and
-# what CPack needs to find the package's dependencies.
+# what CPack needs to find the package's dependencies; GNOME's Qt style, which the window must
+# withstand.
 test_packages=(xvfb xauth libx11-dev libxtst-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core
-    g++-aarch64-linux-gnu qemu-user desktop-file-utils appstream dpkg-dev file)
+    g++-aarch64-linux-gnu qemu-user desktop-file-utils appstream dpkg-dev file adwaita-qt6)
 
 install_missing() {
     local missing=()

@@ -1,5 +1,5 @@
-# The command line, with no display at all: --help and --version print and exit 0 before any
-# window exists, an unknown argument exits 1, Qt's own options pass to Qt.
+# The command line, with no display at all: --help, --help-all and --version print and exit 0
+# before any window exists, an unknown argument exits 1, Qt's own options pass to Qt.
 function(laufe erwartet muster)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
         QT_QPA_PLATFORM=xcb "${PROGRAMM}" ${ARGN}
@@ -10,6 +10,7 @@ function(laufe erwartet muster)
 endfunction()
 laufe(0 "Usage: .*--help.*--version" --help)
 laufe(0 "Usage:" -h)
+laufe(0 "Usage: .*Qt's options:.*-platform" --help-all)
 laufe(0 "^vantrosk ${VERSION}\n$" --version)
 laufe(1 "Unknown option 'frobnicate'" --frobnicate)
 laufe(1 "Unknown argument 'datei.txt'" datei.txt)

@@ -77,7 +77,9 @@ class Fensterprobe {
 protected:
     std::unique_ptr<Hauptfenster> fenster;
 
+    // In the style the program sets, whatever the environment asks.
     bool oeffnen() {
+        Hauptfenster::stilFestlegen();
         fenster = std::make_unique<Hauptfenster>();
         fenster->show();
         return QTest::qWaitForWindowExposed(fenster.get());

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -124,6 +126,7 @@ private slots:
     void shrinksOnlyWhereNeeded();
     void sumCheckShowsItsGrey();
     void darkDesktopPaletteKeepsTextReadable();
+    void everyTextStandsOutOnItsPixels();
 };
 
 void tst_Lesbarkeit::initTestCase() {
@@ -133,6 +136,9 @@ void tst_Lesbarkeit::initTestCase() {
     if (qEnvironmentVariableIsSet("VANTROSK_SPRACHE"))
         QVERIFY(sprache::setzen(qEnvironmentVariable("VANTROSK_SPRACHE")));
     QVERIFY(oeffnen());
+    // Whatever style the environment or the desktop's theme asks for, the window is drawn in
+    // the one its layout was drawn for.
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
     // The run without the font must really draw with another one.
     const QString familie = QFontInfo(fenster->font()).family();
     QCOMPARE(familie == QLatin1String("Liberation Sans"), !m_ohneSchrift);
@@ -384,6 +390,38 @@ void tst_Lesbarkeit::darkDesktopPaletteKeepsTextReadable() {
     QVERIFY2(dunkelster < 80, qPrintable(QString::number(dunkelster)));
     fenster.reset();
     QApplication::setPalette(vorher);
+}
+
+// On the drawn pixels of every control with a text: the ink that stands out most from the
+// control's background, its commonest colour, by at least 4.5:1. The red heading on the
+// window's grey is the one colour drawn as it stands.
+void tst_Lesbarkeit::everyTextStandsOutOnItsPixels() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    klick("cmd_berech");
+    for (const auto &z : steuerelemente::tabelle()) {
+        QWidget *w = el<QWidget>(QLatin1String(z.name));
+        const bool ohneBeschriftung = z.art == steuerelemente::Art::Check && z.breite <= 255;
+        if (textVon(w).isEmpty() || ohneBeschriftung ||
+            QLatin1String(z.name) == QLatin1String("lbl_W_x_wurf"))
+            continue;
+        const QImage bild = w->grab().toImage();
+        QHash<QRgb, int> haeufigkeit;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                ++haeufigkeit[bild.pixel(x, y)];
+        QRgb grund = 0;
+        for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
+            if (it.value() > haeufigkeit.value(grund))
+                grund = it.key();
+        double bester = 1;
+        for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
+            bester = std::max(bester, kontrast(QColor(grund), QColor(it.key())));
+        QVERIFY2(bester >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                               .arg(QLatin1String(z.name))
+                                               .arg(bester)
+                                               .arg(QColor(grund).name())));
+    }
 }
 
 QTEST_MAIN(tst_Lesbarkeit)

@@ -7,6 +7,7 @@
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -170,6 +171,10 @@ bool istFeld(steuerelemente::Id id) {
 }
 
 } // namespace
+
+void Hauptfenster::stilFestlegen() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
 
 Hauptfenster::Hauptfenster(QWidget *parent) : QWidget(parent) {
     aufbauen();

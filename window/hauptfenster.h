@@ -36,6 +36,11 @@ public:
 
     bool hinweisLaeuft() const { return m_hinweis.isActive(); }
 
+    // Fusion, the style the layout was drawn for, whatever the environment or the desktop's
+    // theme asks: other styles' frames and margins leave less room than the texts were fitted
+    // to. Left out when the user names a style on the command line.
+    static void stilFestlegen();
+
     // The heading "berechnen" writes, in the window's language, with k and n as typed.
     static QString ueberschrift(const QString &kText, const QString &nText);
 
