@@ -1,5 +1,6 @@
 # What an installed Vantrosk holds, below its prefix (/usr/local, /usr, ...).
 set(ID org.vantrosk.Vantrosk)
+include(${CMAKE_CURRENT_LIST_DIR}/suchpfad.cmake)
 function(pruefe_baum wurzel)
     set(dateien bin/vantrosk share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
         share/man/man1/vantrosk.1 share/doc/vantrosk/LICENSE share/doc/vantrosk/copyright
@@ -12,6 +13,11 @@ function(pruefe_baum wurzel)
             message(FATAL_ERROR "not installed: ${datei}")
         endif()
     endforeach()
+    # Qt lives in the system's library folders: the program needs no search path of its own.
+    suchpfade("${wurzel}/bin/vantrosk" pfade)
+    if(pfade)
+        message(FATAL_ERROR "the installed program searches ${pfade} for libraries")
+    endif()
     file(READ "${wurzel}/share/applications/${ID}.desktop" eintrag)
     foreach(zeile "Name=Vantrosk" "Exec=vantrosk" "Icon=${ID}" "Categories=Education;Math;"
             "StartupWMClass=Vantrosk")
