@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using steuerelemente::Art;
@@ -38,6 +40,7 @@ private slots:
     void layoutMatchesTheDrawing_data();
     void layoutMatchesTheDrawing();
     void windowIsFixedWithoutMinimizeOrMaximize();
+    void looksAsRecordedAtStartUp();
     void startUpState();
     void presetThenCompare_data();
     void presetThenCompare();
@@ -147,6 +150,40 @@ void tst_Hauptfenster::layoutMatchesTheDrawing() {
                                                             : QPalette::Window;
         QCOMPARE(w->palette().color(rolle).rgb(), hinten);
     }
+}
+
+// The whole window at start-up against a picture taken once and looked over by eye: a place,
+// size, colour or emblem that the control table gets wrong shows here, where a test that walks
+// the same table would not see it. Retaken only on purpose, after a wanted change:
+// VANTROSK_BILD_NEU=1 build/tests/tst_hauptfenster looksAsRecordedAtStartUp
+void tst_Hauptfenster::looksAsRecordedAtStartUp() {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
+        QFontInfo(fenster->font()).family() != QLatin1String("Liberation Sans"))
+        QSKIP("the picture is of the window's own font at scale 1");
+    if (QWidget *fokus = QApplication::focusWidget())
+        fokus->clearFocus(); // no blinking cursor
+    const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString pfad = QStringLiteral(VANTROSK_QUELLE "/tests/bilder/start.png");
+    if (qEnvironmentVariableIntValue("VANTROSK_BILD_NEU") == 1)
+        QVERIFY(bild.save(pfad));
+    const QImage vorbild = QImage(pfad).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!vorbild.isNull(), qPrintable(pfad));
+    QCOMPARE(bild.size(), vorbild.size());
+    // Antialiasing may differ by a shade from one build of the rasterizer to another; a control
+    // a pixel off changes a whole edge.
+    int abweichend = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb a = bild.pixel(x, y), b = vorbild.pixel(x, y);
+            abweichend += std::abs(qRed(a) - qRed(b)) > 24 ||
+                          std::abs(qGreen(a) - qGreen(b)) > 24 ||
+                          std::abs(qBlue(a) - qBlue(b)) > 24;
+        }
+    if (abweichend > 8)
+        bild.save(QStringLiteral("start.ist.png"));
+    QVERIFY2(abweichend <= 8, qPrintable(QStringLiteral("%1 pixels differ; the window as drawn: "
+                                                        "start.ist.png in the test's folder")
+                                             .arg(abweichend)));
 }
 
 void tst_Hauptfenster::windowIsFixedWithoutMinimizeOrMaximize() {
