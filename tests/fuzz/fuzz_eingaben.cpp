@@ -19,6 +19,26 @@ Hauptfenster *fenster = nullptr;
 QList<QLineEdit *> gelesen;
 QList<QLineEdit *> alle;
 
+// Every input starts from the window as it was built: a finding repeats on its own, and an
+// input that leaves no memory behind frees as much as it takes, so that libFuzzer's leak check
+// (a scan of the whole heap, the bulk of an input's time) runs only where something stays.
+struct Anfang {
+    QWidget *w;
+    QString text, tipp;
+    QFont schrift;
+};
+QList<Anfang> anfang;
+
+void zurueck() {
+    for (const Anfang &a : anfang) {
+        a.w->setProperty("text", a.text);
+        if (a.w->toolTip() != a.tipp)
+            a.w->setToolTip(a.tipp);
+        if (a.w->font() != a.schrift)
+            a.w->setFont(a.schrift);
+    }
+}
+
 void pruefe(bool bedingung, const char *was) {
     if (!bedingung) {
         std::fprintf(stderr, "broken: %s\n", was);
@@ -36,6 +56,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     for (const QString &name : probe::geleseneBoxen())
         gelesen << probe::el(fenster, name);
     alle = fenster->findChildren<QLineEdit *>();
+    for (QWidget *w : fenster->findChildren<QWidget *>())
+        if (w->property("text").isValid())
+            anfang.push_back({w, w->property("text").toString(), w->toolTip(), w->font()});
     return 0;
 }
 
@@ -78,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     for (const QString &n : probe::kWahrscheinlichkeitsBoxen)
         if (const auto p = zahltext::alsSingle(probe::el(fenster, n)->text()))
             pruefe(*p >= 0 && *p <= 1, qPrintable(n));
+    zurueck();
     return 0;
 }
