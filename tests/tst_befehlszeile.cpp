@@ -3,8 +3,8 @@
 #include <QTest>
 
 // The command line as the program reads it, before any window exists. The options are Qt's as
-// its documentation for QGuiApplication and QApplication lists them, written out here apart
-// from the program's own list.
+// its documentation for QGuiApplication and QApplication lists them, with those its X11
+// platform reads, written out here apart from the program's own list.
 class tst_Befehlszeile : public QObject {
     Q_OBJECT
 
@@ -50,6 +50,9 @@ void tst_Befehlszeile::qtsOptionsReachQt_data() {
     QTest::newRow("-nograb")             << "-nograb"                          << false;
     QTest::newRow("-dograb")             << "-dograb"                          << false;
     QTest::newRow("-sync")               << "-sync"                            << false;
+    QTest::newRow("-name")               << "-name vantrosk"                   << false;
+    QTest::newRow("-title")              << "-title Titel"                     << false;
+    QTest::newRow("-visual")             << "-visual 33"                       << false;
     QTest::newRow("several")             << "-platform offscreen --reverse -style=fusion" << true;
     // clang-format on
 }
@@ -59,43 +62,43 @@ void tst_Befehlszeile::qtsOptionsReachQt() {
     QFETCH(bool, stil);
     const befehlszeile::Ergebnis e = lies(optionen + QStringLiteral(" --version"));
     QCOMPARE(e.fehler, QString());
-    QCOMPARE(e.ende, std::optional<int>(0));
+    QCOMPARE(e.ende.value_or(-1), 0);
     QCOMPARE(e.ausgabe, QStringLiteral("vantrosk 1.0\n"));
     QCOMPARE(e.stilGewaehlt, stil);
     // Without --version the program goes on to its window.
     const befehlszeile::Ergebnis weiter = lies(optionen);
-    QCOMPARE(weiter.ende, std::optional<int>());
+    QVERIFY(!weiter.ende.has_value());
     QCOMPARE(weiter.stilGewaehlt, stil);
 }
 
 void tst_Befehlszeile::ownOptionsAndRefusals_data() {
     QTest::addColumn<QString>("zeile");
-    QTest::addColumn<std::optional<int>>("ende");
+    QTest::addColumn<int>("ende");        // -1: the program goes on to its window
     QTest::addColumn<QString>("ausgabe"); // a pattern
     QTest::addColumn<QString>("fehler");  // a pattern
     // clang-format off
-    QTest::newRow("nothing")            << ""                       << std::optional<int>()  << "^$"                             << "^$";
-    QTest::newRow("--help")             << "--help"                 << std::optional<int>(0) << "^Usage: .*--help-all.*--version" << "^$";
-    QTest::newRow("-h")                 << "-h"                     << std::optional<int>(0) << "^Usage: "                       << "^$";
-    QTest::newRow("--help-all")         << "--help-all"             << std::optional<int>(0) << "Qt's options:.*-platform .*-style .*-testability" << "^$";
-    QTest::newRow("--version")          << "--version"              << std::optional<int>(0) << "^vantrosk 1.0\n$"               << "^$";
-    QTest::newRow("unknown option")     << "--frobnicate"           << std::optional<int>(1) << "^$"                             << "Unknown option 'frobnicate'";
-    QTest::newRow("a file")             << "datei.txt"              << std::optional<int>(1) << "^$"                             << "Unknown argument 'datei.txt'";
+    QTest::newRow("nothing")                 << ""                        << -1 << "^$"                                               << "^$";
+    QTest::newRow("--help")                  << "--help"                  << 0  << "^Usage: .*--help-all.*--version"                  << "^$";
+    QTest::newRow("-h")                      << "-h"                      << 0  << "^Usage: "                                         << "^$";
+    QTest::newRow("--help-all")              << "--help-all"              << 0  << "Qt's options:.*-platform .*-style .*-testability" << "^$";
+    QTest::newRow("--version")               << "--version"               << 0  << "^vantrosk 1.0\n$"                                 << "^$";
+    QTest::newRow("unknown option")          << "--frobnicate"            << 1  << "^$"                                               << "Unknown option 'frobnicate'";
+    QTest::newRow("a file")                  << "datei.txt"               << 1  << "^$"                                               << "Unknown argument 'datei.txt'";
     // A value after "=" takes nothing more: what follows is read on its own.
-    QTest::newRow("-style= then a file")   << "-style=fusion datei.txt" << std::optional<int>(1) << "^$"                      << "Unknown argument 'datei.txt'";
-    QTest::newRow("-reverse takes no value") << "-reverse datei.txt"  << std::optional<int>(1) << "^$"                           << "Unknown argument 'datei.txt'";
-    QTest::newRow("no value for -reverse=") << "-reverse=1"           << std::optional<int>(1) << "^$"                           << "Unknown option";
-    QTest::newRow("a lookalike")        << "-styles"                << std::optional<int>(1) << "^$"                             << "Unknown option";
+    QTest::newRow("-style= then a file")     << "-style=fusion datei.txt" << 1  << "^$"                                               << "Unknown argument 'datei.txt'";
+    QTest::newRow("-reverse takes no value") << "-reverse datei.txt"      << 1  << "^$"                                               << "Unknown argument 'datei.txt'";
+    QTest::newRow("no value for -reverse=")  << "-reverse=1"              << 1  << "^$"                                               << "Unknown option";
+    QTest::newRow("a lookalike")             << "-styles"                 << 1  << "^$"                                               << "Unknown option";
     // clang-format on
 }
 
 void tst_Befehlszeile::ownOptionsAndRefusals() {
     QFETCH(QString, zeile);
-    QFETCH(std::optional<int>, ende);
+    QFETCH(int, ende);
     QFETCH(QString, ausgabe);
     QFETCH(QString, fehler);
     const befehlszeile::Ergebnis e = lies(zeile);
-    QCOMPARE(e.ende, ende);
+    QCOMPARE(e.ende.value_or(-1), ende);
     const auto passt = [](const QString &text, const QString &muster) {
         return QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption)
             .match(text)

@@ -27,6 +27,9 @@ const QtOption kQtOptionen[] = {
     {"nograb",             Wert::Keiner,    "never grabs mouse or keyboard (X11)"},
     {"dograb",             Wert::Keiner,    "grabs even under a debugger (X11)"},
     {"sync",               Wert::Keiner,    "runs X11 synchronously"},
+    {"name",               Wert::Folgt,     "name: the X11 resource name"},
+    {"title",              Wert::Folgt,     "title: the first window's title on X11"},
+    {"visual",             Wert::Folgt,     "id: the X11 visual"},
 };
 // clang-format on
 
