@@ -5,14 +5,16 @@ namespace vantrosk {
 Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall), m_bester(z.Augen) {
     z.Abbruch = 0;
     z.Zyklus_Zaehler = 0;
-    bool klein = true;
+    bool klein = true, neun = true;
     for (const auto &w : m_bester.werte)
         for (std::int16_t f : w) {
             m_bytes = m_bytes && kern::passtInByte(f);
             klein = klein && kern::kleineSumme(f);
+            neun = neun && kern::zaehlbar(f);
         }
     // Raises stop at 9 and lowerings at 2: faces stay between the start's extremes and those.
     m_satz8.klein = klein;
+    m_satz8.neun = neun;
     for (int d = 0; d < 3; ++d)
         for (int f = 0; f < 6; ++f) {
             const std::int16_t wert = m_bester.werte[d][f];

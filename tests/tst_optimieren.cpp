@@ -70,6 +70,8 @@ private slots:
     void codesAreTheOraclesDigits();
     void kernelCountsMatchTheSimpleCount_data() { kernels_data(); }
     void kernelCountsMatchTheSimpleCount();
+    void fieldCountsMatchTheSimpleCount_data() { kernels_data(); }
+    void fieldCountsMatchTheSimpleCount();
     void scoresOrderAsQualities();
 
     void qual_data();
@@ -110,20 +112,24 @@ void tst_Optimieren::theFastestKernelTheProcessorHasRuns() {
 }
 
 // Which faces each form of the hot loop may hold: bytes for -128..127, the carry-free byte sum
-// for 0..42 (six of them sum to at most 252).
+// for 0..42 (six of them sum to at most 252), win counts from 6-bit fields for 1..9.
 void tst_Optimieren::facesEachFormHolds_data() {
     QTest::addColumn<int>("seite");
     QTest::addColumn<bool>("byte");
     QTest::addColumn<bool>("kleineSumme");
+    QTest::addColumn<bool>("zaehlbar");
     // clang-format off
-    QTest::newRow("-129") << -129 << false << false;
-    QTest::newRow("-128") << -128 << true  << false;
-    QTest::newRow("-1")   << -1   << true  << false;
-    QTest::newRow("0")    << 0    << true  << true;
-    QTest::newRow("42")   << 42   << true  << true;
-    QTest::newRow("43")   << 43   << true  << false;
-    QTest::newRow("127")  << 127  << true  << false;
-    QTest::newRow("128")  << 128  << false << false;
+    QTest::newRow("-129") << -129 << false << false << false;
+    QTest::newRow("-128") << -128 << true  << false << false;
+    QTest::newRow("-1")   << -1   << true  << false << false;
+    QTest::newRow("0")    << 0    << true  << true  << false;
+    QTest::newRow("1")    << 1    << true  << true  << true;
+    QTest::newRow("9")    << 9    << true  << true  << true;
+    QTest::newRow("10")   << 10   << true  << true  << false;
+    QTest::newRow("42")   << 42   << true  << true  << false;
+    QTest::newRow("43")   << 43   << true  << false << false;
+    QTest::newRow("127")  << 127  << true  << false << false;
+    QTest::newRow("128")  << 128  << false << false << false;
     // clang-format on
 }
 
@@ -131,8 +137,10 @@ void tst_Optimieren::facesEachFormHolds() {
     QFETCH(int, seite);
     QFETCH(bool, byte);
     QFETCH(bool, kleineSumme);
+    QFETCH(bool, zaehlbar);
     QCOMPARE(kern::passtInByte(seite), byte);
     QCOMPARE(kern::kleineSumme(seite), kleineSumme);
+    QCOMPARE(kern::zaehlbar(seite), zaehlbar);
 }
 
 // A start set as the search holds it, and the equal-sum test of every kernel on it, around the
@@ -282,6 +290,40 @@ void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
     }
 }
 
+// Each kernel's win counts from 6-bit fields, on faces in 1..9: the extremes, all faces alike
+// (every pair a tie) and one die all 9s against all 1s (every field at its fullest, 36).
+void tst_Optimieren::fieldCountsMatchTheSimpleCount() {
+    QFETCH(QString, kern);
+    const kern::Kern *k = waehle(kern);
+    if (!k)
+        QSKIP("this processor lacks the kernel");
+    std::vector<Wuerfelsatz> saetze = {
+        satz({1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}),
+        satz({9, 9, 9, 9, 9, 9}, {9, 9, 9, 9, 9, 9}, {1, 1, 1, 1, 1, 1}),
+        satz({1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}, {9, 1, 9, 1, 9, 1}),
+    };
+    std::mt19937 zufall(9);
+    for (int runde = 0; runde < 20000; ++runde) {
+        Wuerfelsatz s;
+        for (auto &w : s.werte)
+            for (auto &f : w)
+                f = std::int16_t(zufall() % 9 + 1);
+        saetze.push_back(s);
+    }
+    for (const Wuerfelsatz &s : saetze) {
+        std::uint64_t worte[3] = {};
+        for (int d = 0; d < 3; ++d)
+            for (int f = 0; f < 6; ++f)
+                worte[d] |= std::uint64_t(std::uint8_t(s.werte[d][f])) << (8 * f);
+        int w[6];
+        k->zaehlenNeun(worte, w);
+        const int einfach[6] = {Siege(s, 1, 2), Siege(s, 2, 1), Siege(s, 2, 3),
+                                Siege(s, 3, 2), Siege(s, 3, 1), Siege(s, 1, 3)};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(w[i], einfach[i]);
+    }
+}
+
 // A score and the quality it stands for: the integer compare decides as the doubles would.
 void tst_Optimieren::scoresOrderAsQualities() {
     std::vector<std::int32_t> punkte;
@@ -389,6 +431,12 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
         {"negative faces, Summ",
          satz({8, 8, -1, 10, 7, 0}, {1, -1, 10, 3, 7, 6}, {2, 10, 0, 1, 9, -1}), 9, true, 300,
          false},
+        {"faces at 1 and 9, max 9",
+         satz({1, 9, 1, 9, 1, 9}, {9, 9, 1, 1, 5, 5}, {2, 8, 3, 7, 4, 6}), 9, false, 100000},
+        {"a face of 10, outside the fields",
+         satz({1, 2, 3, 4, 5, 10}, {1, 2, 3, 4, 5, 10}, {1, 2, 3, 4, 5, 10}), 6, false, 100000},
+        {"a face of 0, outside the fields",
+         satz({0, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}), 6, false, 100000},
         {"a face of 128, just outside a byte",
          satz({128, 3, 7, 1, 1, 5}, {-128, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 6}), 9, false, 100000},
         {"faces far outside a byte",

@@ -13,9 +13,11 @@
 #endif
 namespace vantrosk::kern::avx2 {
 #define KERN_VBMI 0
+#define KERN_NEUN 0
 #define KERN_PORTABEL 0
 #include "schleife.inc"
 #undef KERN_PORTABEL
+#undef KERN_NEUN
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx2
 #if defined(__clang__)
@@ -31,6 +33,6 @@ bool vorhanden() {
 }
 } // namespace
 extern const Kern kAvx2 = {
-    "avx2",         vorhanden,      avx2::nachfuellen,    avx2::laufen8,
-    avx2::laufen16, avx2::zaehlen8, avx2::gleicheSummen8, avx2::gleicheSummen16};
+    "avx2",         vorhanden,         avx2::nachfuellen,    avx2::laufen8,        avx2::laufen16,
+    avx2::zaehlen8, avx2::zaehlenNeun, avx2::gleicheSummen8, avx2::gleicheSummen16};
 } // namespace vantrosk::kern

@@ -15,9 +15,11 @@
 #endif
 namespace vantrosk::kern::avx512bw {
 #define KERN_VBMI 0
+#define KERN_NEUN 0
 #define KERN_PORTABEL 0
 #include "schleife.inc"
 #undef KERN_PORTABEL
+#undef KERN_NEUN
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx512bw
 #if defined(__clang__)
@@ -32,7 +34,13 @@ bool vorhanden() {
     return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
 }
 } // namespace
-extern const Kern kAvx512bw = {
-    "avx512bw",         vorhanden,          avx512bw::nachfuellen,    avx512bw::laufen8,
-    avx512bw::laufen16, avx512bw::zaehlen8, avx512bw::gleicheSummen8, avx512bw::gleicheSummen16};
+extern const Kern kAvx512bw = {"avx512bw",
+                               vorhanden,
+                               avx512bw::nachfuellen,
+                               avx512bw::laufen8,
+                               avx512bw::laufen16,
+                               avx512bw::zaehlen8,
+                               avx512bw::zaehlenNeun,
+                               avx512bw::gleicheSummen8,
+                               avx512bw::gleicheSummen16};
 } // namespace vantrosk::kern

@@ -17,9 +17,11 @@
 #endif
 namespace vantrosk::kern::avx512vbmi {
 #define KERN_VBMI 1
+#define KERN_NEUN 0
 #define KERN_PORTABEL 0
 #include "schleife.inc"
 #undef KERN_PORTABEL
+#undef KERN_NEUN
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx512vbmi
 #if defined(__clang__)
@@ -41,6 +43,7 @@ extern const Kern kAvx512vbmi = {"avx512vbmi",
                                  avx512vbmi::laufen8,
                                  avx512vbmi::laufen16,
                                  avx512vbmi::zaehlen8,
+                                 avx512vbmi::zaehlenNeun,
                                  avx512vbmi::gleicheSummen8,
                                  avx512vbmi::gleicheSummen16};
 } // namespace vantrosk::kern

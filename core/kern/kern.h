@@ -71,9 +71,14 @@ constexpr bool passtInByte(int seite) {
 constexpr bool kleineSumme(int seite) {
     return seite >= 0 && seite <= 42;
 }
+// Faces in 1..9 are counted by value in 6-bit fields, which win counts take without shuffles.
+constexpr bool zaehlbar(int seite) {
+    return seite >= 1 && seite <= 9;
+}
 struct Bytesatz {
     alignas(32) std::uint64_t kandidat[4]; // [3] stays 0
     bool klein = false;                    // kleineSumme holds for every face
+    bool neun = false;                     // zaehlbar holds for every face
     std::uint64_t und[3][kCodes], oder[3][kCodes];
 };
 struct Wortsatz {
@@ -108,6 +113,8 @@ struct Kern {
     Ergebnis (*laufen16)(Wortsatz &s, Lauf &l, Zufallsblock &z);
     // The six win counts of a set held as bytes, in the order 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
     void (*zaehlen8)(const std::uint64_t k[3], int w[6]);
+    // The same for faces in 1..9, counted in fields.
+    void (*zaehlenNeun)(const std::uint64_t k[3], int w[6]);
     // Whether the candidate's three dice have equal sums, as the hot loop tests it.
     bool (*gleicheSummen8)(const Bytesatz &s);
     bool (*gleicheSummen16)(const Wortsatz &s);

@@ -5,9 +5,11 @@
 
 namespace vantrosk::kern::portabel {
 #define KERN_VBMI 0
+#define KERN_NEUN 1
 #define KERN_PORTABEL 1
 #include "schleife.inc"
 #undef KERN_PORTABEL
+#undef KERN_NEUN
 #undef KERN_VBMI
 bool vorhanden() {
     return true;
@@ -15,7 +17,13 @@ bool vorhanden() {
 } // namespace vantrosk::kern::portabel
 
 namespace vantrosk::kern {
-extern const Kern kPortabel = {
-    "portabel",         portabel::vorhanden, portabel::nachfuellen,    portabel::laufen8,
-    portabel::laufen16, portabel::zaehlen8,  portabel::gleicheSummen8, portabel::gleicheSummen16};
+extern const Kern kPortabel = {"portabel",
+                               portabel::vorhanden,
+                               portabel::nachfuellen,
+                               portabel::laufen8,
+                               portabel::laufen16,
+                               portabel::zaehlen8,
+                               portabel::zaehlenNeun,
+                               portabel::gleicheSummen8,
+                               portabel::gleicheSummen16};
 }
