@@ -100,12 +100,15 @@ void tst_Optimieren::theFastestKernelTheProcessorHasRuns() {
     QString schnellster = QStringLiteral("portabel");
 #if defined(__x86_64__)
     __builtin_cpu_init();
-    const bool bw = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                      __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    const bool bw = avx2 && __builtin_cpu_supports("avx512f") &&
+                    __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
     if (bw && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512ifma"))
         schnellster = QStringLiteral("avx512vbmi");
     else if (bw)
         schnellster = QStringLiteral("avx512bw");
-    else if (__builtin_cpu_supports("avx2"))
+    else if (avx2)
         schnellster = QStringLiteral("avx2");
 #endif
     QCOMPARE(m_gewaehlt, schnellster);

@@ -5,12 +5,13 @@
 
 #include <chrono>
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,bmi,bmi2,popcnt")
-#endif
+// What this kernel is compiled for is what the processor must have to run it.
+// clang-format off
+#define KERN_MERKMALE(X) X("avx2") X("bmi") X("bmi2") X("popcnt")
+// clang-format on
+#include "ziel.h"
+
+KERN_ZIEL_BEGINN
 namespace vantrosk::kern::avx2 {
 #define KERN_VBMI 0
 #define KERN_NEUN 0
@@ -20,16 +21,12 @@ namespace vantrosk::kern::avx2 {
 #undef KERN_NEUN
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+KERN_ZIEL_ENDE
 
 namespace vantrosk::kern {
 namespace {
 bool vorhanden() {
-    return __builtin_cpu_supports("avx2");
+    return KERN_VORHANDEN;
 }
 } // namespace
 extern const Kern kAvx2 = {

@@ -5,14 +5,13 @@
 
 #include <chrono>
 
-#if defined(__clang__)
-#pragma clang attribute push(                                                                      \
-    __attribute__((target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,popcnt"))),                     \
-    apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,popcnt")
-#endif
+// What this kernel is compiled for is what the processor must have to run it.
+// clang-format off
+#define KERN_MERKMALE(X) X("avx512f") X("avx512bw") X("avx512vl") X("avx2") X("bmi") X("bmi2") X("popcnt")
+// clang-format on
+#include "ziel.h"
+
+KERN_ZIEL_BEGINN
 namespace vantrosk::kern::avx512bw {
 #define KERN_VBMI 0
 #define KERN_NEUN 0
@@ -22,16 +21,12 @@ namespace vantrosk::kern::avx512bw {
 #undef KERN_NEUN
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx512bw
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+KERN_ZIEL_ENDE
 
 namespace vantrosk::kern {
 namespace {
 bool vorhanden() {
-    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    return KERN_VORHANDEN;
 }
 } // namespace
 extern const Kern kAvx512bw = {"avx512bw",
