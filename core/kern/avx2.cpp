@@ -14,11 +14,13 @@
 KERN_ZIEL_BEGINN
 namespace vantrosk::kern::avx2 {
 #define KERN_VBMI 0
+#define KERN_BREITE 32
 #define KERN_NEUN 0
 #define KERN_PORTABEL 0
 #include "schleife.inc"
 #undef KERN_PORTABEL
 #undef KERN_NEUN
+#undef KERN_BREITE
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx2
 KERN_ZIEL_ENDE

@@ -16,11 +16,13 @@
 KERN_ZIEL_BEGINN
 namespace vantrosk::kern::avx512vbmi {
 #define KERN_VBMI 1
+#define KERN_BREITE 64
 #define KERN_NEUN 0
 #define KERN_PORTABEL 0
 #include "schleife.inc"
 #undef KERN_PORTABEL
 #undef KERN_NEUN
+#undef KERN_BREITE
 #undef KERN_VBMI
 } // namespace vantrosk::kern::avx512vbmi
 KERN_ZIEL_ENDE

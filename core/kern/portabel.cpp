@@ -5,11 +5,13 @@
 
 namespace vantrosk::kern::portabel {
 #define KERN_VBMI 0
+#define KERN_BREITE 16
 #define KERN_NEUN 1
 #define KERN_PORTABEL 1
 #include "schleife.inc"
 #undef KERN_PORTABEL
 #undef KERN_NEUN
+#undef KERN_BREITE
 #undef KERN_VBMI
 bool vorhanden() {
     return true;
