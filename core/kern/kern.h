@@ -129,8 +129,9 @@ bool waehle(const Kern &kern);
 
 // A winner's single-precision ratio x / (x + y), x > y, is a multiple of 2^-24: as a whole
 // number of 2^-24 it is exact, and three of them add up to the score.
+// Rows are 64 wide, so that finding one takes a shift, not a multiply.
 struct Verhaeltnisse {
-    std::int32_t w[37][37];
+    std::int32_t w[37][64];
 };
 constexpr Verhaeltnisse verhaeltnisse() {
     Verhaeltnisse v{};
