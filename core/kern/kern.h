@@ -142,6 +142,16 @@ constexpr Verhaeltnisse verhaeltnisse() {
     return v;
 }
 inline constexpr Verhaeltnisse kVerhaeltnisTabelle = verhaeltnisse();
+// The winner's ratio of a pair, whichever of the two counts is the larger: w[x][y] + w[y][x],
+// one of which is 0.
+constexpr Verhaeltnisse siegerVerhaeltnisse() {
+    Verhaeltnisse v{};
+    for (int x = 0; x <= 36; ++x)
+        for (int y = 0; y <= 36; ++y)
+            v.w[x][y] = kVerhaeltnisTabelle.w[x][y] + kVerhaeltnisTabelle.w[y][x];
+    return v;
+}
+inline constexpr Verhaeltnisse kSiegerTabelle = siegerVerhaeltnisse();
 
 // The quality a score stands for, as Qual computes it.
 inline double qualitaet(std::int32_t punkte) {
