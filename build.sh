@@ -58,7 +58,7 @@ run)
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build build
+    build build -DVANTROSK_BENCH=ON
     run_tests build
     build build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTROSK_SANITIZE=ON
     run_tests build-san

@@ -1,5 +1,4 @@
 #include "befehlszeile.h"
-#include "emblem.h"
 #include "hauptfenster.h"
 #include "sprache.h"
 
@@ -27,7 +26,6 @@ int main(int argc, char *argv[]) {
         Hauptfenster::stilFestlegen();
     sprache::setzen(sprache::gewuenscht());
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTROSK_ID));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Emblem_Symbol())));
     Hauptfenster fenster;
     fenster.show();
     return QApplication::exec();

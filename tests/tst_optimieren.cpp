@@ -259,7 +259,7 @@ void tst_Optimieren::codesAreTheOraclesDigits() {
             ++gelesen;
         }
     }
-    // About one draw in 1500 is rejected: 400 blocks of 256 meet several.
+    // About one draw in 6,100 is rejected: 200 blocks of 512 meet several.
     QVERIFY(abgelehnt > 10);
     QVERIFY(gelesen > 100000);
 }

@@ -1,4 +1,5 @@
-// AVX-512 BW: the portable loop with AVX-512 byte instructions and mask registers. x86-64 only.
+// AVX-512 BW: the byte-shuffle loop of AVX2 with AVX-512 byte instructions and mask registers.
+// x86-64 only.
 #include "kern.h"
 
 #include <immintrin.h>
