@@ -42,10 +42,10 @@ struct Zustand {
     // Stop request. Written by "Halt" (true, whether or not a search runs) and the search's
     // start (false); read by the search at the top of each pass.
     Flag Abbruch = 0;
-    // Whether the set last rated by Qual is cyclic: written and read by Qual.
+    // Whether the set last rated by the oracle's Qual is cyclic: written and read by it.
     Flag Zyklisch = 0;
     // Cyclic sets met since the last reset. Written by load and the search's start (0), by
-    // Qual (+1) and by the window from the search's count after each slice.
+    // the oracle's Qual (+1) and by the window from the search's count after each slice.
     // 64 bits: a running search meets millions of cyclic sets per second.
     std::int64_t Zyklus_Zaehler = 0;
 };

@@ -2,7 +2,6 @@
 #include "kern/kern.h"
 #include "kernvergleich.h"
 #include "optimieren.h"
-#include "qual.h"
 #include "referenz.h"
 #include "vorgaben.h"
 #include "zufall.h"
@@ -74,9 +73,8 @@ private slots:
     void fieldCountsMatchTheSimpleCount();
     void scoresOrderAsQualities();
 
-    void qual_data();
-    void qual();
-    void countsMatchTheSimpleCountOnAnyFaces();
+    void oracleRatesAsWorkedOutByHand_data();
+    void oracleRatesAsWorkedOutByHand();
 
     void sameSetsAsTheStepByStepSearch_data();
     void sameSetsAsTheStepByStepSearch();
@@ -339,11 +337,10 @@ void tst_Optimieren::scoresOrderAsQualities() {
     for (std::int32_t p : punkte)
         for (std::int32_t q : punkte)
             QCOMPARE(p > q, kern::qualitaet(p) > kern::qualitaet(q));
-    // The Zolbrecht set: 20/36, 21/33, 21/33 as Qual rates it.
-    Zustand z;
-    const double zolbrecht = Qual(Augen_von(Vorgabe::Zolbrecht), z);
+    // The Zolbrecht set: 20/36, 21/33, 21/33, each in single precision, their mean in double,
+    // worked out by hand.
     QVERIFY(kern::qualitaet(kern::kVerhaeltnisTabelle.w[20][16] +
-                            2 * kern::kVerhaeltnisTabelle.w[21][12]) == zolbrecht);
+                            2 * kern::kVerhaeltnisTabelle.w[21][12]) == 0.6094276110331217);
     // The starting threshold from a single-precision p_mittel.
     for (float p : {0.0f, 0.5f, 0.6094276f, 0.6296297f, 0.75f}) {
         const std::int32_t s = kern::schwelle(p);
@@ -352,7 +349,7 @@ void tst_Optimieren::scoresOrderAsQualities() {
     }
 }
 
-void tst_Optimieren::qual_data() {
+void tst_Optimieren::oracleRatesAsWorkedOutByHand_data() {
     QTest::addColumn<Wuerfelsatz>("satz");
     QTest::addColumn<double>("qualitaet");
     QTest::addColumn<bool>("zyklisch");
@@ -370,40 +367,18 @@ void tst_Optimieren::qual_data() {
         << satz({3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {1, 1, 1, 5, 5, 5}) << 0.0 << false;
 }
 
-void tst_Optimieren::qual() {
+// The oracle's rating against values worked out by hand; the kernels' scores meet the oracle
+// in every search that is compared with it.
+void tst_Optimieren::oracleRatesAsWorkedOutByHand() {
     QFETCH(Wuerfelsatz, satz);
     QFETCH(double, qualitaet);
     QFETCH(bool, zyklisch);
     Zustand z;
     z.Zyklus_Zaehler = 41;
-    const double q = Qual(satz, z);
+    const double q = referenz::Qual(satz, z);
     QVERIFY2(q == qualitaet, qPrintable(QString::number(q, 'g', 17)));
     QCOMPARE(z.Zyklisch, zyklisch ? kWahr : Flag{0});
     QCOMPARE(z.Zyklus_Zaehler, zyklisch ? 42 : 41);
-    // The step-by-step rating agrees.
-    Zustand r;
-    QVERIFY(referenz::Qual(satz, r) == qualitaet);
-}
-
-void tst_Optimieren::countsMatchTheSimpleCountOnAnyFaces() {
-    std::mt19937 zufall(5);
-    for (int runde = 0; runde < 3000; ++runde) {
-        Wuerfelsatz s;
-        for (auto &w : s.werte)
-            for (auto &f : w) {
-                // Mostly a few close values, so that ties are common; sometimes the extremes.
-                const std::uint32_t k = zufall();
-                f = (k & 7) == 0   ? std::int16_t((k >> 3) & 1 ? 32767 : -32768)
-                    : (k & 7) == 1 ? std::int16_t(k >> 8)
-                                   : std::int16_t((k >> 3) % 5);
-            }
-        const Siegzahlen w = Siegzahlen_von(s);
-        const Siegzahlen einfach{Siege(s, 1, 2), Siege(s, 2, 1), Siege(s, 2, 3),
-                                 Siege(s, 3, 2), Siege(s, 3, 1), Siege(s, 1, 3)};
-        QCOMPARE(w, einfach);
-        Zustand a, b;
-        QVERIFY(Qual(s, a) == referenz::Qual(s, b));
-    }
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
@@ -601,7 +576,7 @@ void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
             QCOMPARE(Summe(b, 1), Summe(b, 2));
             QCOMPARE(Summe(b, 2), Summe(b, 3));
             Zustand probe;
-            QVERIFY(Qual(b, probe) == o.Qb());
+            QVERIFY(referenz::Qual(b, probe) == o.Qb());
             vorher = o.Qb();
             v = o.V();
         }

@@ -1,6 +1,6 @@
 #include "fensterprobe.h"
 #include "hauptfenster.h"
-#include "qual.h"
+#include "referenz.h"
 #include "vorgaben.h"
 #include "zahltext.h"
 
@@ -70,7 +70,7 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
     QCOMPARE(vantrosk::Summe(bester, 1), vantrosk::Summe(bester, 2));
     QCOMPARE(vantrosk::Summe(bester, 2), vantrosk::Summe(bester, 3));
     vantrosk::Zustand probe;
-    QCOMPARE(text("txt_qb"), zahltext::doppelt(vantrosk::Qual(bester, probe)));
+    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester, probe)));
     QVERIFY(zahl(text("txt_Treffer")) > 0);
     QCOMPARE(zahl(text("txt_Treffer")), qlonglong(fenster->zustand().Zyklus_Zaehler));
     // The search never touches the current set.
@@ -94,7 +94,7 @@ void tst_Suche::reachesTheOptimumFromStandardDice() {
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
     vantrosk::Zustand z;
-    QCOMPARE(zahltext::doppelt(vantrosk::Qual(bester, z)), probe::kOptimum);
+    QCOMPARE(zahltext::doppelt(referenz::Qual(bester, z)), probe::kOptimum);
     for (int d = 1; d <= 3; ++d)
         QVERIFY(*std::max_element(bester.werte[d - 1].begin(), bester.werte[d - 1].end()) <= 6);
 }
@@ -165,7 +165,7 @@ void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
     QVERIFY(bester != vantrosk::Augen_von(vantrosk::Vorgabe::top));
     vantrosk::Zustand probe;
-    QCOMPARE(text("txt_qb"), zahltext::doppelt(vantrosk::Qual(bester, probe)));
+    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester, probe)));
     QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::top));
 }
 
