@@ -72,26 +72,28 @@ void tst_Wahrscheinlichkeit::binomKoeff_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
     QTest::addColumn<double>("wert");
-    QTest::newRow("10 over 3") << 10 << 3 << 120.0;
-    QTest::newRow("n over 0") << 17 << 0 << 1.0;
-    QTest::newRow("5 over 5") << 5 << 5 << 1.0;
+    QTest::addColumn<bool>("genau"); // to the last bit, or to 1e-12 relative
+    QTest::newRow("10 over 3") << 10 << 3 << 120.0 << true;
+    QTest::newRow("n over 0") << 17 << 0 << 1.0 << true;
+    QTest::newRow("5 over 5") << 5 << 5 << 1.0 << true;
     // The product and divisor of the direct computation, rounding and all.
-    QTest::newRow("55 over 23") << 55 << 23 << teilerProdukt(55, 23);
-    QTest::newRow("largest n over 1") << 32767 << 1 << 32767.0;
-    QTest::newRow("largest n over itself") << 32767 << 32767 << 1.0;
-    QTest::newRow("largest n over all but one") << 32767 << 32766 << 32767.0;
+    QTest::newRow("55 over 23") << 55 << 23 << teilerProdukt(55, 23) << true;
+    QTest::newRow("largest n over 1") << 32767 << 1 << 32767.0 << true;
+    QTest::newRow("largest n over itself") << 32767 << 32767 << 1.0 << true;
+    QTest::newRow("largest n over all but one") << 32767 << 32766 << 32767.0 << true;
     QTest::newRow("product overflows, coefficient does not")
-        << 1020 << 510 << double(genau(1020, 510, 1, 1));
-    QTest::newRow("beyond the double range") << 32767 << 16383 << double(INFINITY);
-    QTest::newRow("k above n") << 3 << 4 << 0.0;
+        << 1020 << 510 << double(genau(1020, 510, 1, 1)) << false;
+    QTest::newRow("beyond the double range") << 32767 << 16383 << double(INFINITY) << true;
+    QTest::newRow("k above n") << 3 << 4 << 0.0 << true;
 }
 
 void tst_Wahrscheinlichkeit::binomKoeff() {
     QFETCH(int, n);
     QFETCH(int, k);
     QFETCH(double, wert);
+    QFETCH(bool, genau);
     const double c = Binom_Koeff(std::int16_t(n), std::int16_t(k));
-    if (std::isinf(wert) || wert == teilerProdukt(n, k) || wert < 1e15)
+    if (genau)
         QVERIFY2(c == wert, qPrintable(QString::number(c, 'g', 17)));
     else
         QVERIFY2(nahe(c, wert, 1e-12), qPrintable(QString::number(c, 'g', 17)));
