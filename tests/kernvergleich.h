@@ -8,6 +8,7 @@
 #include "referenz.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ inline std::string vergleiche(const Fall &f, const Orakel &o, const vantrosk::ke
     pruefe(s.Bester_Satz() == r.Bester_Satz, "best set");
     pruefe(s.Kandidat() == r.Kandidat, "candidate");
     pruefe(s.Zyklen() == o.z.Zyklus_Zaehler, "cycle count");
+    pruefe(s.Summen() == std::array{Summe(r.Bester_Satz, 1), Summe(r.Bester_Satz, 2),
+                                    Summe(r.Bester_Satz, 3)},
+           "sums");
     return fehler;
 }
 

@@ -436,28 +436,23 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     QFETCH(int, durchlaeufe);
     QFETCH(bool, verbessert);
 
-    if (!waehle(kern))
+    const kern::Kern *k = waehle(kern);
+    if (!k)
         QSKIP("this processor lacks the kernel");
+    // The oracle run for a number of passes; the candidates it made bound the case.
     Zustand zr = nachVergleich(start, augenMax);
     referenz::Suche r(zr, 2024);
     QVERIFY(r.laufe(zr, summ, INT64_MAX, durchlaeufe) == referenz::Suche::Ende::Grenze);
-
-    Zustand z = nachVergleich(start, augenMax);
-    Zufall zufall(2024);
-    Optimieren o(z, zufall);
-    QCOMPARE(o.advance(z, Optionen{z.Augen_max, summ}, kandidaten(r.kandidaten)),
-             Optimieren::Stand::Laeuft);
-
     QCOMPARE(r.V > 0, verbessert);
-    QCOMPARE(o.It(), r.It);
-    QCOMPARE(o.kandidaten(), r.kandidaten);
-    QCOMPARE(o.V(), r.V);
-    QVERIFY(o.Qb() == r.Qb);
-    QCOMPARE(o.Bester_Satz(), r.Bester_Satz);
-    QCOMPARE(o.Kandidat(), r.Kandidat);
-    QCOMPARE(o.Zyklen(), zr.Zyklus_Zaehler);
-    QCOMPARE(o.Summen(), (std::array{Summe(r.Bester_Satz, 1), Summe(r.Bester_Satz, 2),
-                                     Summe(r.Bester_Satz, 3)}));
+
+    kernvergleich::Fall f;
+    f.start = start;
+    f.augenMax = augenMax;
+    f.summ = summ;
+    f.saat = 2024;
+    f.kandidaten = r.kandidaten;
+    const std::string fehler = kernvergleich::vergleiche(f, kernvergleich::Orakel{zr, r}, *k);
+    QVERIFY2(fehler.empty(), fehler.c_str());
 }
 
 void tst_Optimieren::slicingDoesNotChangeResults_data() {
