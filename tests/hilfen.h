@@ -4,8 +4,6 @@
 
 #include "zustand.h"
 
-#include <QtGlobal>
-
 #include <array>
 
 namespace hilfen {

@@ -402,7 +402,7 @@ void Hauptfenster::optwinGeklickt() {
         return;
     m_suche = std::make_unique<vantrosk::Optimieren>(m_zustand, m_zufall);
     m_gezeigtV = 0;
-    m_gezeigtZyklen = -1;
+    m_gezeigtZyklen = 0;
     schreibe(box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suche->Qb())));
     schreibe(box(Id::txt_Verbess), QString());
     schreibe(box(Id::txt_Iterat), QString());
@@ -436,7 +436,7 @@ void Hauptfenster::suchscheibe() {
 void Hauptfenster::sucheZeigen() {
     const vantrosk::Optimieren &s = *m_suche;
     m_zustand.Zyklus_Zaehler = s.Zyklen();
-    if (s.Zyklen() != m_gezeigtZyklen && s.Zyklen() > 0) {
+    if (s.Zyklen() != m_gezeigtZyklen) {
         m_gezeigtZyklen = s.Zyklen();
         schreibe(box(Id::txt_Treffer), zahltext::ganz(m_gezeigtZyklen));
     }
