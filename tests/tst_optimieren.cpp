@@ -32,6 +32,19 @@ Grenze kandidaten(std::int64_t n) {
     return Grenze{n, Grenze{}.bis};
 }
 
+// A set of bytes counted as a kernel counts it, against the count face by face.
+using Zaehlen = void (*)(const std::uint64_t k[3], int w[6]);
+bool zaehltWieEinfach(Zaehlen zaehlen, const Wuerfelsatz &s) {
+    std::uint64_t worte[3] = {};
+    for (int d = 0; d < 3; ++d)
+        for (int f = 0; f < 6; ++f)
+            worte[d] |= std::uint64_t(std::uint8_t(s.werte[d][f])) << (8 * f);
+    int w[6];
+    zaehlen(worte, w);
+    return w[0] == Siege(s, 1, 2) && w[1] == Siege(s, 2, 1) && w[2] == Siege(s, 2, 3) &&
+           w[3] == Siege(s, 3, 2) && w[4] == Siege(s, 3, 1) && w[5] == Siege(s, 1, 3);
+}
+
 } // namespace
 
 class tst_Optimieren : public QObject {
@@ -271,23 +284,15 @@ void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
     std::mt19937 zufall(5);
     for (int runde = 0; runde < 20000; ++runde) {
         Wuerfelsatz s;
-        std::uint64_t worte[3] = {};
-        for (int d = 0; d < 3; ++d)
-            for (int f = 0; f < 6; ++f) {
+        for (auto &w : s.werte)
+            for (auto &f : w) {
                 // Mostly a few close values, so that ties are common; sometimes the extremes.
                 const std::uint32_t r = zufall();
-                const int wert = (r & 7) == 0   ? ((r >> 3) & 1 ? 127 : -128)
+                f = std::int16_t((r & 7) == 0   ? ((r >> 3) & 1 ? 127 : -128)
                                  : (r & 7) == 1 ? std::int8_t(r >> 8)
-                                                : int((r >> 3) % 5);
-                s.werte[d][f] = std::int16_t(wert);
-                worte[d] |= std::uint64_t(std::uint8_t(wert)) << (8 * f);
+                                                : int((r >> 3) % 5));
             }
-        int w[6];
-        k->zaehlen8(worte, w);
-        const int einfach[6] = {Siege(s, 1, 2), Siege(s, 2, 1), Siege(s, 2, 3),
-                                Siege(s, 3, 2), Siege(s, 3, 1), Siege(s, 1, 3)};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(w[i], einfach[i]);
+        QVERIFY(zaehltWieEinfach(k->zaehlen8, s));
     }
 }
 
@@ -311,18 +316,8 @@ void tst_Optimieren::fieldCountsMatchTheSimpleCount() {
                 f = std::int16_t(zufall() % 9 + 1);
         saetze.push_back(s);
     }
-    for (const Wuerfelsatz &s : saetze) {
-        std::uint64_t worte[3] = {};
-        for (int d = 0; d < 3; ++d)
-            for (int f = 0; f < 6; ++f)
-                worte[d] |= std::uint64_t(std::uint8_t(s.werte[d][f])) << (8 * f);
-        int w[6];
-        k->zaehlenNeun(worte, w);
-        const int einfach[6] = {Siege(s, 1, 2), Siege(s, 2, 1), Siege(s, 2, 3),
-                                Siege(s, 3, 2), Siege(s, 3, 1), Siege(s, 1, 3)};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(w[i], einfach[i]);
-    }
+    for (const Wuerfelsatz &s : saetze)
+        QVERIFY(zaehltWieEinfach(k->zaehlenNeun, s));
 }
 
 // A score and the quality it stands for: the integer compare decides as the doubles would.
