@@ -55,6 +55,8 @@ double Qual(const Wuerfelsatz &param, Zustand &z) {
 }
 
 namespace {
+// The kernels' seeding written again on purpose: a second opinion must not share the code it
+// checks.
 std::uint64_t splitmix64(std::uint64_t &x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -17,7 +17,9 @@ namespace steuerelemente {
 enum class Art { Label, Text, Knopf, Option, Check };
 
 // Every control by name. The arrays (txt_w_1..3 with six faces each, txt_sum with three sums)
-// have one id; their rows name the element by its index: "txt_w_1(3)".
+// have one id; their rows name the element by its index: "txt_w_1(3)". Some old names mislead:
+// txt_Treffer counts the cyclic sets the search meets, txt_Wurf_Treffer holds k (the hits
+// asked for), txt_anz shows a copy of n, and txt_k is the binomial row's k.
 enum class Id {
     // clang-format off
     lbl_Wuerfel_Typ,
