@@ -39,18 +39,15 @@ void warte(int ms) {
     schleife.exec();
 }
 
-double kernJeSekunde(int augenMax, bool summ, double sekunden) {
-    vantrosk::Zustand z;
-    vantrosk::Paarvergleich(vantrosk::Augen_von(vantrosk::Vorgabe::normal), z);
-    z.Augen_max = static_cast<std::uint8_t>(augenMax);
+double bareSucheJeSekunde(int augenMax, bool summ, double sekunden) {
+    const vantrosk::Wuerfelsatz &normal = vantrosk::Augen_von(vantrosk::Vorgabe::normal);
     vantrosk::Zufall zufall(12345);
-    vantrosk::Optimieren o(z, zufall);
+    vantrosk::Optimieren o(normal, vantrosk::Paarvergleich(normal).p_mittel, zufall);
     const auto start = std::chrono::steady_clock::now();
-    o.advance(
-        z, vantrosk::Optionen{z.Augen_max, summ},
-        vantrosk::Grenze{INT64_MAX,
-                         start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                     std::chrono::duration<double>(sekunden))});
+    o.weiter(vantrosk::Optionen{std::uint8_t(augenMax), summ},
+             vantrosk::Grenze{
+                 INT64_MAX, start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(sekunden))});
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return double(o.It() - 1) / s;
@@ -75,13 +72,13 @@ double fensterJeSekunde(int augenMax, bool summ) {
 
 // Window and core in turn, the best of three each: a shared machine only slows a run down.
 void durchsatz(int augenMax, bool summ) {
-    double fenster = 0, kern = 0;
+    double fenster = 0, bar = 0;
     for (int lauf = 0; lauf < 3; ++lauf) {
         fenster = std::max(fenster, fensterJeSekunde(augenMax, summ));
-        kern = std::max(kern, kernJeSekunde(augenMax, summ, 1.0));
+        bar = std::max(bar, bareSucheJeSekunde(augenMax, summ, 1.0));
     }
     std::printf("max %d, Summ %-3s  window %7.2f M passes/s   core %7.2f M passes/s   ratio %.2f\n",
-                augenMax, summ ? "on" : "off", fenster / 1e6, kern / 1e6, fenster / kern);
+                augenMax, summ ? "on" : "off", fenster / 1e6, bar / 1e6, fenster / bar);
 }
 
 void zeitBisOptimum(bool summ) {

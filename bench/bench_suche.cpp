@@ -25,11 +25,11 @@ Uhr::time_point in(double sek) {
            std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sek));
 }
 
-Zustand standard(int augenMax) {
-    Zustand z;
-    Paarvergleich(Augen_von(Vorgabe::normal), z);
-    z.Augen_max = static_cast<std::uint8_t>(augenMax);
-    return z;
+const Wuerfelsatz &standard() {
+    return Augen_von(Vorgabe::normal);
+}
+float pStandard() {
+    return Paarvergleich(standard()).p_mittel;
 }
 
 struct Tempo {
@@ -38,23 +38,21 @@ struct Tempo {
 
 // One run of the kernel in use for about a second.
 Tempo tempoKern(int augenMax, bool summ) {
-    Zustand z = standard(augenMax);
     Zufall zufall(12345);
-    Optimieren o(z, zufall);
+    Optimieren o(standard(), pStandard(), zufall);
     const auto start = Uhr::now();
-    o.advance(z, Optionen{z.Augen_max, summ}, Grenze{INT64_MAX, in(1.0)});
+    o.weiter(Optionen{std::uint8_t(augenMax), summ}, Grenze{INT64_MAX, in(1.0)});
     const double s = sekunden(start);
     return {double(o.It() - 1) / s, double(o.kandidaten()) / s};
 }
 
 Tempo tempoMesslatte(int augenMax, bool summ) {
-    Zustand z = standard(augenMax);
     messlatte::Zufall zufall(12345);
-    messlatte::Suche r(z, zufall);
+    messlatte::Erstsuche r(standard(), pStandard(), zufall);
     const auto start = Uhr::now();
     do {
         for (int i = 0; i < 1000; ++i)
-            r.durchlauf(z, summ);
+            r.durchlauf(augenMax, summ);
     } while (sekunden(start) < 1.0);
     const double s = sekunden(start);
     return {double(r.It - 1) / s, double(r.kandidaten) / s};

@@ -5,7 +5,6 @@
 namespace messlatte {
 
 using vantrosk::Wuerfelsatz;
-using vantrosk::Zustand;
 
 namespace {
 
@@ -41,31 +40,23 @@ template <typename V> [[gnu::always_inline]] inline void lege(std::uint32_t *p, 
     s3 = (s3 << 11) | (s3 >> 21);
 }
 
-// One block of values and the mutation indices of their triples. Runs with AVX2 where the
+// One block of values. Runs with AVX2 where the
 // processor has it; the results are the same either way.
 #if defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void
-block(Strom &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> &roh,
-      std::uint32_t *index) {
+block(Strom &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> &roh) {
     constexpr int L = Zufall::kLanes;
     U8 s[4][3];
     for (int w = 0; w < 4; ++w)
         for (int g = 0; g < 3; ++g)
             lade(s[w][g], zustand[w].data() + g * L);
-    // Mutationsindex without multiplications: the step from thresholds on k, 6 k = 4 k + 2 k.
-    constexpr std::int32_t t4 = (4 << 24) / 10 + 1, t7 = (7 << 24) / 10 + 1,
-                           t9 = (9 << 24) / 10 + 1;
     for (int i = 0; i < Zufall::kTripel; i += L) {
         V8 kb, kr, kc;
         schritt(kb, s[0][0], s[1][0], s[2][0], s[3][0]);
         schritt(kr, s[0][1], s[1][1], s[2][1], s[3][1]);
         schritt(kc, s[0][2], s[1][2], s[2][2], s[3][2]);
-        const V8 minusA = (kb >= t4) + (kb >= t7) + (kb >= t9);
-        const V8 c8 = (((kc << 2) + (kc << 1)) >> 24) << 3;
-        const V8 i48 = c8 + (kr >> 23) - (minusA + minusA);
-        lege(index + i, i48);
         lege(roh[0].data() + i, kb);
         lege(roh[1].data() + i, kr);
         lege(roh[2].data() + i, kc);
@@ -88,66 +79,52 @@ Zufall::Zufall(std::uint64_t seed) {
 }
 
 void Zufall::nachfuellen() {
-    block(m_s, m_roh, m_index.data());
+    block(m_s, m_roh);
     m_pos = 0;
 }
 
-// Out of step with the blocks' triples (after single draws) or across a block's end.
-const std::uint32_t *Zufall::mutationenEinzeln(int n) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t kb = roh(), kr = roh(), kc = roh();
-        m_uebergang[i] = Mutationsindex(kb, kr, kc);
-    }
-    return m_uebergang.data();
-}
-
-Suche::Suche(Zustand &z, Zufall &zufall) : m_zufall(zufall) {
-    z.Abbruch = 0;
-    z.Zyklus_Zaehler = 0;
+Erstsuche::Erstsuche(const Wuerfelsatz &start, float pMittel, Zufall &zufall) : m_zufall(zufall) {
     for (int f = 1; f <= 6; ++f)
         for (int d = 1; d <= 3; ++d)
-            Bester_Satz(d, f) = Kandidat(d, f) = z.Augen(d, f);
+            Bester_Satz(d, f) = Kandidat(d, f) = start(d, f);
     V = 0;
-    Qb = z.p_mittel;
+    Qb = pMittel;
     It = 1;
 }
 
-void Suche::mutieren(Zustand &z) {
+void Erstsuche::mutieren(int augenMax) {
     for (int d = 1; d <= 3; ++d) {
-        z.Summen[d - 1] = 0;
+        Summen[d - 1] = 0;
         for (int m = 0; m < 6; ++m) {
             const int b = Ziehung(10, m_zufall.naechster());
             const int a = b <= 4 ? 0 : b <= 7 ? 1 : b <= 9 ? 2 : 3;
             const int richtung = Ziehung(2, m_zufall.naechster());
             const int c = Ziehung(6, m_zufall.naechster());
-            if (richtung == 1 && Bester_Satz(d, c) < z.Augen_max - a + 1)
+            if (richtung == 1 && Bester_Satz(d, c) < augenMax - a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) + a);
             else if (richtung == 2 && Bester_Satz(d, c) > a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) - a);
         }
-        z.Summen[d - 1] = vantrosk::Summe(Kandidat, d);
+        Summen[d - 1] = vantrosk::Summe(Kandidat, d);
     }
     ++kandidaten;
 }
 
-bool Suche::durchlauf(Zustand &z, bool summ) {
+void Erstsuche::durchlauf(int augenMax, bool summ) {
     ++It;
-    if (z.Abbruch)
-        return false;
-    mutieren(z);
-    while (summ && !(z.Summen[0] == z.Summen[1] && z.Summen[1] == z.Summen[2]))
-        mutieren(z);
-    const double Qk = referenz::Qual(Kandidat, z);
+    mutieren(augenMax);
+    while (summ && !(Summen[0] == Summen[1] && Summen[1] == Summen[2]))
+        mutieren(augenMax);
+    const double Qk = referenz::Qual(Kandidat).qualitaet;
     if (Qk > Qb) {
         Qb = Qk;
         ++V;
         for (int d = 1; d <= 3; ++d) {
             for (int f = 1; f <= 6; ++f)
                 Bester_Satz(d, f) = Kandidat(d, f);
-            z.Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+            Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
         }
     }
-    return true;
 }
 
 } // namespace messlatte

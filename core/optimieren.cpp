@@ -2,9 +2,8 @@
 
 namespace vantrosk {
 
-Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall), m_bester(z.Augen) {
-    z.Abbruch = 0;
-    z.Zyklus_Zaehler = 0;
+Optimieren::Optimieren(const Wuerfelsatz &start, float pMittel, Zufall &zufall)
+    : m_zufall(zufall), m_bester(start) {
     bool klein = true, neun = true;
     for (const auto &w : m_bester.werte)
         for (std::int16_t f : w) {
@@ -23,7 +22,7 @@ Optimieren::Optimieren(Zustand &z, Zufall &zufall) : m_zufall(zufall), m_bester(
             else
                 m_satz16.kandidat[d][f] = std::uint16_t(wert);
         }
-    m_qb = z.p_mittel;
+    m_qb = pMittel;
     m_lauf.schwelle = kern::schwelle(m_qb);
 }
 
@@ -47,12 +46,12 @@ bool Optimieren::kandidatHatGleicheSummen() const {
                    : kern::aktiv().gleicheSummen16(m_satz16);
 }
 
-std::array<std::int32_t, 3> Optimieren::Summen() const {
+std::array<std::int32_t, 3> Optimieren::summen() const {
     return {Summe(m_bester, 1), Summe(m_bester, 2), Summe(m_bester, 3)};
 }
 
 void Optimieren::tabellenBauen(int augenMax) {
-    m_schrittMax = augenMax;
+    m_tabellenAugenMax = augenMax;
     for (int d = 0; d < 3; ++d) {
         for (int code = 0; code < kern::kCodes; ++code) {
             const int c = kern::seite_von(code);
@@ -75,15 +74,14 @@ void Optimieren::tabellenBauen(int augenMax) {
     }
 }
 
-Optimieren::Stand Optimieren::advance(const Zustand &z, const Optionen &optionen,
-                                      const Grenze &grenze) {
+Optimieren::Stand Optimieren::weiter(const Optionen &optionen, const Grenze &grenze) {
     if (m_beendet)
         return Stand::Beendet;
-    if (optionen.Augen_max != m_schrittMax)
+    if (optionen.Augen_max != m_tabellenAugenMax)
         tabellenBauen(optionen.Augen_max);
     const kern::Kern &kern = kern::aktiv();
     m_lauf.summ = optionen.summ;
-    m_lauf.abbruch = &z.Abbruch;
+    m_lauf.abbruch = &m_abbruch;
     m_lauf.bis = grenze.bis;
     const std::int64_t anfang = m_lauf.kandidaten;
     for (;;) {
@@ -102,7 +100,7 @@ Optimieren::Stand Optimieren::advance(const Zustand &z, const Optionen &optionen
         ++m_v;
         m_bester = Kandidat();
         m_lauf.schwelle = e.punkte;
-        tabellenBauen(m_schrittMax);
+        tabellenBauen(m_tabellenAugenMax);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kern/kern.h"
+#include "vergleich.h"
 #include "zufall.h"
-#include "zustand.h"
 
 #include <array>
 #include <chrono>
@@ -10,47 +10,49 @@
 
 namespace vantrosk {
 
-// How long one call of advance may run: a number of candidates, and a point in time.
+// How long one call of weiter may run: a number of candidates, and a point in time.
 struct Grenze {
     std::int64_t kandidaten = INT64_MAX;
     std::chrono::steady_clock::time_point bis = std::chrono::steady_clock::time_point::max();
 };
 
-// What the window's controls set for the search; read at the start of every slice.
+// What the window's controls set for the search; the window reads them at the start of every
+// slice.
 struct Optionen {
     std::uint8_t Augen_max = 6; // "max 6" / "max 9": the highest face a raise may produce
     bool summ = true;           // "Summ": only candidates whose three dice have equal sums
 };
 
 // The random search as an object that can stop and go on: the window runs it in slices from
-// its event loop. Of Zustand it reads Augen, p_mittel (at the start) and Abbruch; its progress
-// (best set and sums, counters) it keeps itself, for the window to read through the getters.
-// The passes run in the kernel the processor suits best (kern/kern.h).
+// its event loop. It starts from a set and its p_mittel and keeps its progress (best set,
+// candidate, counters) itself. The passes run in the kernel the processor suits best
+// (kern/kern.h).
 class Optimieren {
 public:
-    // The start: Abbruch and Zyklus_Zaehler cleared, Augen copied into the best set and the
-    // candidate, the best quality taken from p_mittel, It := 1. Draws from the program's one
+    // Best set and candidate := start, Qb := pMittel, It := 1. Draws from the program's one
     // generator, which must outlive the search.
-    Optimieren(Zustand &z, Zufall &zufall);
+    Optimieren(const Wuerfelsatz &start, float pMittel, Zufall &zufall);
 
     enum class Stand { Laeuft, Beendet };
-    // Runs passes until Abbruch is found set at the top of a pass (or while candidates are
-    // retried for equal sums), or the limit is used.
-    Stand advance(const Zustand &z, const Optionen &optionen, const Grenze &grenze);
+    // Runs passes until the stop request is found at the top of a pass (or while candidates
+    // are retried for equal sums), or the limit is used.
+    Stand weiter(const Optionen &optionen, const Grenze &grenze);
+    // The stop request ("Halt"): the next call of weiter ends the search.
+    void anhalten() { m_abbruch = true; }
 
     double Qb() const { return m_qb; }
     std::int64_t V() const { return m_v; }
     std::int64_t It() const { return m_lauf.it; }
-    bool beendet() const { return m_beendet; }
-    Wuerfelsatz Bester_Satz() const { return m_bester; }
+    const Wuerfelsatz &Bester_Satz() const { return m_bester; }
     Wuerfelsatz Kandidat() const;
+    // Cyclic sets rated since the start.
+    std::int64_t Zyklus_Zaehler() const { return m_lauf.zyklen; }
+    bool beendet() const { return m_beendet; }
     // Whether the candidate's dice have equal sums, as the kernel in use decides it on the form
     // the set is held in.
     bool kandidatHatGleicheSummen() const;
     // The best set's face sums, as the sum boxes show them.
-    std::array<std::int32_t, 3> Summen() const;
-    // Cyclic sets rated since the start.
-    std::int64_t Zyklen() const { return m_lauf.zyklen; }
+    std::array<std::int32_t, 3> summen() const;
     // Candidates generated so far, retries for equal sums included.
     std::int64_t kandidaten() const { return m_lauf.kandidaten; }
 
@@ -70,9 +72,10 @@ private:
     kern::Bytesatz m_satz8{};
     kern::Wortsatz m_satz16{};
     kern::Lauf m_lauf;
-    int m_schrittMax = -1;
+    int m_tabellenAugenMax = -1; // the Augen_max the tables were built for
     double m_qb = 0;
     std::int64_t m_v = 0;
+    bool m_abbruch = false;
     bool m_beendet = false;
 };
 

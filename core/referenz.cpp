@@ -3,11 +3,8 @@
 namespace referenz {
 
 using vantrosk::Wuerfelsatz;
-using vantrosk::Zustand;
-
-double Qual(const Wuerfelsatz &param, Zustand &z) {
-    double ergebnis = 0;
-    z.Zyklisch = 0;
+Bewertung Qual(const Wuerfelsatz &param) {
+    Bewertung ergebnis{0, false};
     std::int16_t W[4][4] = {};
     for (int i = 1; i <= 6; ++i) {
         for (int j = 1; j <= 6; ++j) {
@@ -37,20 +34,19 @@ double Qual(const Wuerfelsatz &param, Zustand &z) {
     }
     int richtung = 0;
     if (W[1][2] > W[2][1] && W[2][3] > W[3][2] && W[3][1] > W[1][3]) {
-        z.Zyklisch = vantrosk::kWahr;
+        ergebnis.Zyklisch = true;
         richtung = 1;
     }
     if (W[1][2] < W[2][1] && W[2][3] < W[3][2] && W[3][1] < W[1][3]) {
-        z.Zyklisch = vantrosk::kWahr;
+        ergebnis.Zyklisch = true;
         richtung = 2;
     }
-    if (z.Zyklisch == 0)
+    if (!ergebnis.Zyklisch)
         return ergebnis;
-    ++z.Zyklus_Zaehler;
     if (richtung == 1)
-        ergebnis = (double(R[1][2]) + double(R[2][3]) + double(R[3][1])) / 3;
+        ergebnis.qualitaet = (double(R[1][2]) + double(R[2][3]) + double(R[3][1])) / 3;
     else
-        ergebnis = (double(R[2][1]) + double(R[3][2]) + double(R[1][3])) / 3;
+        ergebnis.qualitaet = (double(R[2][1]) + double(R[3][2]) + double(R[1][3])) / 3;
     return ergebnis;
 }
 
@@ -89,14 +85,13 @@ std::uint64_t Zufall::bruch52() {
     return ergebnis >> 12;
 }
 
-Suche::Suche(Zustand &z, std::uint64_t saat) : m_zufall(saat) {
-    z.Abbruch = 0;
-    z.Zyklus_Zaehler = 0;
+Schrittsuche::Schrittsuche(const Wuerfelsatz &start, float pMittel, std::uint64_t saat)
+    : m_zufall(saat) {
     for (int f = 1; f <= 6; ++f)
         for (int d = 1; d <= 3; ++d)
-            Bester_Satz(d, f) = Kandidat(d, f) = z.Augen(d, f);
+            Bester_Satz(d, f) = Kandidat(d, f) = start(d, f);
     V = 0;
-    Qb = z.p_mittel;
+    Qb = pMittel;
     It = 1;
 }
 
@@ -122,9 +117,9 @@ void sechsCodes(Zufall &zufall, int codes[6]) {
 }
 
 // Six mutations a die, one code each.
-void Suche::mutieren(Zustand &z) {
+void Schrittsuche::mutieren(int augenMax) {
     for (int d = 1; d <= 3; ++d) {
-        z.Summen[d - 1] = 0;
+        Summen[d - 1] = 0;
         int codes[6];
         sechsCodes(m_zufall, codes);
         for (int m = 0; m < 6; ++m) {
@@ -133,44 +128,46 @@ void Suche::mutieren(Zustand &z) {
             const int a = b <= 4 ? 0 : b <= 7 ? 1 : b <= 9 ? 2 : 3;
             const int richtung = (codes[m] / 6) % 2 + 1;
             const int c = codes[m] % 6 + 1;
-            if (richtung == 1 && Bester_Satz(d, c) < z.Augen_max - a + 1)
+            if (richtung == 1 && Bester_Satz(d, c) < augenMax - a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) + a);
             else if (richtung == 2 && Bester_Satz(d, c) > a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) - a);
         }
-        z.Summen[d - 1] = vantrosk::Summe(Kandidat, d);
+        Summen[d - 1] = vantrosk::Summe(Kandidat, d);
     }
     ++kandidaten;
 }
 
-Suche::Ende Suche::laufe(Zustand &z, bool summ, std::int64_t bisKandidat,
-                         std::int64_t durchlaeufe) {
+Schrittsuche::Ende Schrittsuche::laufe(int augenMax, bool summ, std::int64_t bisKandidat,
+                                       std::int64_t durchlaeufe) {
     for (std::int64_t n = 0; n < durchlaeufe; ++n) {
         if (!m_offen) {
             if (kandidaten >= bisKandidat)
                 return Ende::Grenze;
             ++It;
-            if (z.Abbruch)
+            if (m_abbruch)
                 return Ende::Abbruch;
-            mutieren(z);
+            mutieren(augenMax);
             m_offen = true;
-        } else if (z.Abbruch) {
+        } else if (m_abbruch) {
             return Ende::Abbruch;
         }
-        while (summ && !(z.Summen[0] == z.Summen[1] && z.Summen[1] == z.Summen[2])) {
+        while (summ && !(Summen[0] == Summen[1] && Summen[1] == Summen[2])) {
             if (kandidaten >= bisKandidat)
                 return Ende::Grenze;
-            mutieren(z);
+            mutieren(augenMax);
         }
         m_offen = false;
-        const double Qk = referenz::Qual(Kandidat, z);
+        const Bewertung b = referenz::Qual(Kandidat);
+        Zyklus_Zaehler += b.Zyklisch;
+        const double Qk = b.qualitaet;
         if (Qk > Qb) {
             Qb = Qk;
             ++V;
             for (int d = 1; d <= 3; ++d) {
                 for (int f = 1; f <= 6; ++f)
                     Bester_Satz(d, f) = Kandidat(d, f);
-                z.Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+                Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
             }
         }
     }

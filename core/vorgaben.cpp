@@ -26,8 +26,4 @@ const Wuerfelsatz &Augen_von(Vorgabe vorgabe) {
     return kAugen[static_cast<std::size_t>(vorgabe)];
 }
 
-void VorgabeLaden(Vorgabe vorgabe, Zustand &z) {
-    z.Augen = Augen_von(vorgabe);
-}
-
 } // namespace vantrosk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zustand.h"
+#include "vergleich.h"
 
 #include <array>
 
@@ -15,8 +15,5 @@ inline constexpr std::array kAlleVorgaben{Vorgabe::normal, Vorgabe::Zolbrecht, V
                                           Vorgabe::top};
 
 const Wuerfelsatz &Augen_von(Vorgabe vorgabe);
-
-// Makes the preset the current set; the derived fields keep the values of the last comparison.
-void VorgabeLaden(Vorgabe vorgabe, Zustand &z);
 
 } // namespace vantrosk

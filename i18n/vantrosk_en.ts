@@ -31,90 +31,6 @@
         <translation>Die 3</translation>
     </message>
     <message>
-        <source>Würfel 1, Seite 1</source>
-        <translation>Die 1, face 1</translation>
-    </message>
-    <message>
-        <source>Würfel 1, Seite 2</source>
-        <translation>Die 1, face 2</translation>
-    </message>
-    <message>
-        <source>Würfel 1, Seite 3</source>
-        <translation>Die 1, face 3</translation>
-    </message>
-    <message>
-        <source>Würfel 1, Seite 4</source>
-        <translation>Die 1, face 4</translation>
-    </message>
-    <message>
-        <source>Würfel 1, Seite 5</source>
-        <translation>Die 1, face 5</translation>
-    </message>
-    <message>
-        <source>Würfel 1, Seite 6</source>
-        <translation>Die 1, face 6</translation>
-    </message>
-    <message>
-        <source>Würfel 2, Seite 1</source>
-        <translation>Die 2, face 1</translation>
-    </message>
-    <message>
-        <source>Würfel 2, Seite 2</source>
-        <translation>Die 2, face 2</translation>
-    </message>
-    <message>
-        <source>Würfel 2, Seite 3</source>
-        <translation>Die 2, face 3</translation>
-    </message>
-    <message>
-        <source>Würfel 2, Seite 4</source>
-        <translation>Die 2, face 4</translation>
-    </message>
-    <message>
-        <source>Würfel 2, Seite 5</source>
-        <translation>Die 2, face 5</translation>
-    </message>
-    <message>
-        <source>Würfel 2, Seite 6</source>
-        <translation>Die 2, face 6</translation>
-    </message>
-    <message>
-        <source>Würfel 3, Seite 1</source>
-        <translation>Die 3, face 1</translation>
-    </message>
-    <message>
-        <source>Würfel 3, Seite 2</source>
-        <translation>Die 3, face 2</translation>
-    </message>
-    <message>
-        <source>Würfel 3, Seite 3</source>
-        <translation>Die 3, face 3</translation>
-    </message>
-    <message>
-        <source>Würfel 3, Seite 4</source>
-        <translation>Die 3, face 4</translation>
-    </message>
-    <message>
-        <source>Würfel 3, Seite 5</source>
-        <translation>Die 3, face 5</translation>
-    </message>
-    <message>
-        <source>Würfel 3, Seite 6</source>
-        <translation>Die 3, face 6</translation>
-    </message>
-    <message>
-        <source>Summe Würfel 1</source>
-        <translation>Sum of die 1</translation>
-    </message>
-    <message>
-        <source>Summe Würfel 2</source>
-        <translation>Sum of die 2</translation>
-    </message>
-    <message>
-        <source>Summe Würfel 3</source>
-        <translation>Sum of die 3</translation>
-    </message>
-    <message>
         <source>Zahlen Einlesen</source>
         <translation>Read the numbers</translation>
     </message>
@@ -373,6 +289,14 @@
     <message>
         <source>Verteilungsfunktion F</source>
         <translation>Distribution function F</translation>
+    </message>
+    <message>
+        <source>Summe Würfel %1</source>
+        <translation>Sum of die %1</translation>
+    </message>
+    <message>
+        <source>Würfel %1, Seite %2</source>
+        <translation>Die %1, face %2</translation>
     </message>
 </context>
 </TS>

@@ -65,9 +65,9 @@ struct Rechteck {
 // The control's place in the window's pixels: the table is in twips.
 Rechteck ort(const char *name) {
     for (const auto &z : steuerelemente::tabelle())
-        if (std::strcmp(z.name, name) == 0) {
+        if (steuerelemente::objektname(z) == QLatin1String(name)) {
             const int t = steuerelemente::kTwipsProPixel;
-            return {z.x / t, z.y / t, z.breite / t, z.hoehe / t};
+            return {z.ort.x / t, z.ort.y / t, z.ort.breite / t, z.ort.hoehe / t};
         }
     std::fprintf(stderr, "no control %s\n", name);
     std::exit(2);

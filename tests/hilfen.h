@@ -2,7 +2,7 @@
 
 // Small helpers that the core tests share: dice sets by their faces.
 
-#include "zustand.h"
+#include "vergleich.h"
 
 #include <array>
 

@@ -44,7 +44,7 @@ int main(int argc, char *argv[]) {
         faelle.push_back(f);
     }
 
-    std::vector<kernvergleich::Orakel> orakel;
+    std::vector<referenz::Schrittsuche> orakel;
     for (const auto &f : faelle)
         orakel.push_back(kernvergleich::orakel(f));
     int fehler = 0, geprueft = 0;

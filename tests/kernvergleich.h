@@ -43,59 +43,46 @@ inline Scheibe scheibe(const Fall &f, std::size_t i, std::int64_t bisher) {
 }
 
 // The oracle's end state after the case's candidates.
-struct Orakel {
-    vantrosk::Zustand z;
-    referenz::Suche r;
-};
-inline vantrosk::Zustand anfang(const Fall &f) {
-    vantrosk::Zustand z;
-    vantrosk::Paarvergleich(f.start, z);
-    z.Augen_max = static_cast<std::uint8_t>(f.augenMax);
-    return z;
-}
-inline Orakel orakel(const Fall &f) {
-    vantrosk::Zustand z = anfang(f);
-    referenz::Suche r(z, f.saat);
+inline referenz::Schrittsuche orakel(const Fall &f) {
+    referenz::Schrittsuche r(f.start, vantrosk::Paarvergleich(f.start).p_mittel, f.saat);
     if (f.wechsel.empty()) {
-        r.laufe(z, f.summ, f.kandidaten);
-        return {z, r};
+        r.laufe(f.augenMax, f.summ, f.kandidaten);
+        return r;
     }
-    // The oracle reads Augen_max at every mutation and Summ at every call.
+    // Options switched between slices take effect at the oracle's next call.
     for (std::size_t i = 0; r.kandidaten < f.kandidaten; ++i) {
         const Scheibe s = scheibe(f, i, r.kandidaten);
-        z.Augen_max = s.optionen.Augen_max;
-        r.laufe(z, s.optionen.summ, r.kandidaten + s.kandidaten);
+        r.laufe(s.optionen.Augen_max, s.optionen.summ, r.kandidaten + s.kandidaten);
     }
-    return {z, r};
+    return r;
 }
 
 // Empty when the kernel reaches the oracle's end state (or the processor lacks the kernel),
 // else what differs.
-inline std::string vergleiche(const Fall &f, const Orakel &o, const vantrosk::kern::Kern &kern) {
+inline std::string vergleiche(const Fall &f, const referenz::Schrittsuche &r,
+                              const vantrosk::kern::Kern &kern) {
     using namespace vantrosk;
     if (!kern::waehle(kern))
         return {};
-    Zustand z = anfang(f);
     Zufall zufall(f.saat);
-    Optimieren s(z, zufall);
+    Optimieren s(f.start, Paarvergleich(f.start).p_mittel, zufall);
     for (std::size_t i = 0; s.kandidaten() < f.kandidaten; ++i) {
         const Scheibe scheibe = kernvergleich::scheibe(f, i, s.kandidaten());
-        s.advance(z, scheibe.optionen, Grenze{scheibe.kandidaten, Grenze{}.bis});
+        s.weiter(scheibe.optionen, Grenze{scheibe.kandidaten, Grenze{}.bis});
     }
     std::string fehler;
     const auto pruefe = [&fehler](bool gleich, const char *was) {
         if (!gleich)
             fehler += std::string(fehler.empty() ? "" : ", ") + was;
     };
-    const referenz::Suche &r = o.r;
     pruefe(s.kandidaten() == r.kandidaten, "candidates");
     pruefe(s.It() == r.It, "It");
     pruefe(s.V() == r.V, "V");
     pruefe(s.Qb() == r.Qb, "Qb");
     pruefe(s.Bester_Satz() == r.Bester_Satz, "best set");
     pruefe(s.Kandidat() == r.Kandidat, "candidate");
-    pruefe(s.Zyklen() == o.z.Zyklus_Zaehler, "cycle count");
-    pruefe(s.Summen() == std::array{Summe(r.Bester_Satz, 1), Summe(r.Bester_Satz, 2),
+    pruefe(s.Zyklus_Zaehler() == r.Zyklus_Zaehler, "cycle count");
+    pruefe(s.summen() == std::array{Summe(r.Bester_Satz, 1), Summe(r.Bester_Satz, 2),
                                     Summe(r.Bester_Satz, 3)},
            "sums");
     return fehler;

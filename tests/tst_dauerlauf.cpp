@@ -80,16 +80,16 @@ private:
                 else
                     erwartet.reset();
             }
-        const vantrosk::Zustand vorher = fenster->zustand();
+        const vantrosk::Wuerfelsatz vorher = fenster->augen();
+        const float pVorher = fenster->vergleich().p_mittel;
         QTest::mouseClick(probe::el<QAbstractButton>(fenster.get(), "cmd_Einlesen"),
                           Qt::LeftButton);
-        const vantrosk::Zustand &z = fenster->zustand();
         if (!erwartet) {
-            QVERIFY2(z.Augen == vorher.Augen && z.p_mittel == vorher.p_mittel,
+            QVERIFY2(fenster->augen() == vorher && fenster->vergleich().p_mittel == pVorher,
                      qPrintable(wo() + "a failed => changed the state"));
             return;
         }
-        QVERIFY2(z.Augen == *erwartet, qPrintable(wo() + "=> read other faces"));
+        QVERIFY2(fenster->augen() == *erwartet, qPrintable(wo() + "=> read other faces"));
         ++gelesen;
         for (int d = 1; d <= 3; ++d) {
             QLineEdit *summe = box(QStringLiteral("txt_sum(%1)").arg(d));

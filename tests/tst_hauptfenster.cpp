@@ -50,7 +50,7 @@ private slots:
     void typingWithoutCompareChangesNothing();
     void presetChangesNoDerivedBox();
     void dieThatNeverWinsShowsInfiniteQuotient();
-    void optionButtonsAndHaltSetTheirFields();
+    void optionsComeFromTheControlsAndHaltAloneDoesNothing();
     void tabFillsTheFaceGridThenMovesOn();
     void boxesHaveAccessibleNames();
     void enterDoesWhatAClickDoes_data();
@@ -59,7 +59,7 @@ private slots:
 
 void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
     for (const auto &z : steuerelemente::tabelle()) {
-        const QString name = QString::fromLatin1(z.name);
+        const QString name = steuerelemente::objektname(z);
         QWidget *w = el<QWidget>(name);
         const char *klasse = z.art == Art::Label    ? "QLabel"
                              : z.art == Art::Text   ? "QLineEdit"
@@ -67,7 +67,8 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
                              : z.art == Art::Option ? "QRadioButton"
                                                     : "QCheckBox";
         QVERIFY2(w->inherits(klasse), qPrintable(name));
-        QCOMPARE(w->geometry(), QRect(z.x / 15, z.y / 15, z.breite / 15, z.hoehe / 15));
+        QCOMPARE(w->geometry(),
+                 QRect(z.ort.x / 15, z.ort.y / 15, z.ort.breite / 15, z.ort.hoehe / 15));
         QCOMPARE(w->toolTip(), QString::fromUtf8(z.tipp ? z.tipp : ""));
         QCOMPARE(w->font().bold(), z.fett);
         if (z.punkte > 0)
@@ -196,7 +197,8 @@ void tst_Hauptfenster::windowIsFixedWithoutMinimizeOrMaximize() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(fenster->windowIcon().availableSizes().contains(QSize(32, 32)));
-    QCOMPARE(fenster->findChildren<QWidget *>().size(), qsizetype(86));
+    QCOMPARE(fenster->findChildren<QWidget *>().size(),
+             qsizetype(steuerelemente::tabelle().size()));
 }
 
 void tst_Hauptfenster::startUpState() {
@@ -211,12 +213,11 @@ void tst_Hauptfenster::startUpState() {
     }
     QCOMPARE(text("txt_w_1_2"), QStringLiteral("w1 / w2"));
     QCOMPARE(text("txt_p_3_1"), QStringLiteral("w3:w1"));
-    const auto &z = fenster->zustand();
-    QCOMPARE(z.Augen, vantrosk::Wuerfelsatz{});
-    QCOMPARE(z.p_mittel, 0.0f);
-    QCOMPARE(int(z.Augen_max), 6);
-    QCOMPARE(z.Zyklus_Zaehler, 0);
-    QCOMPARE(z.Abbruch, 0);
+    QCOMPARE(fenster->augen(), vantrosk::Wuerfelsatz{});
+    QCOMPARE(fenster->vergleich().p_mittel, 0.0f);
+    QCOMPARE(int(fenster->optionen().Augen_max), 6);
+    QVERIFY(fenster->optionen().summ);
+    QVERIFY(!fenster->sucht());
 }
 
 void tst_Hauptfenster::presetThenCompare_data() {
@@ -271,10 +272,10 @@ void tst_Hauptfenster::presetThenCompare() {
     QCOMPARE(el<QLabel>("lbl_Wuerfel_Typ")->text(), typ);
     const vantrosk::Wuerfelsatz *augen = nullptr;
     for (const auto &z : vorgabeZeilen())
-        if (knopf == QLatin1String(z.name))
+        if (knopf == steuerelemente::objektname(z))
             augen = &vantrosk::Augen_von(*z.vorgabe);
     QVERIFY(augen);
-    QCOMPARE(fenster->zustand().Augen, *augen);
+    QCOMPARE(fenster->augen(), *augen);
     for (int d = 1; d <= 3; ++d)
         for (int f = 1; f <= 6; ++f)
             QCOMPARE(flaeche(d, f)->text(), QString::number((*augen)(d, f)));
@@ -312,7 +313,7 @@ void tst_Hauptfenster::badFaceTextChangesNothing() {
     QFETCH(QString, text);
     klick("cmd_Zolbrecht");
     klick("cmd_Einlesen");
-    const vantrosk::Zustand vorher = fenster->zustand();
+    const vantrosk::Vergleich vorher = fenster->vergleich();
     const QStringList boxenVorher = ergebnisse();
 
     klick("cmd_gorv");
@@ -321,9 +322,9 @@ void tst_Hauptfenster::badFaceTextChangesNothing() {
     flaeche(3, 6)->setText(box == QLatin1String("txt_w_3(6)") ? text : QStringLiteral("x"));
     klick("cmd_Einlesen");
 
-    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::gorv));
-    QCOMPARE(fenster->zustand().Summen, vorher.Summen);
-    QCOMPARE(fenster->zustand().p_mittel, vorher.p_mittel);
+    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::gorv));
+    QCOMPARE(fenster->vergleich().Summen, vorher.Summen);
+    QCOMPARE(fenster->vergleich().p_mittel, vorher.p_mittel);
     QCOMPARE(ergebnisse(), boxenVorher);
     QCOMPARE(fenster->focusWidget(), el(box));
     QCOMPARE(el(box)->selectedText(), text);
@@ -334,8 +335,8 @@ void tst_Hauptfenster::germanDecimalsRoundHalfToEven() {
     flaeche(1, 1)->setText(QStringLiteral("2,5"));
     flaeche(2, 1)->setText(QStringLiteral("3,5"));
     klick("cmd_Einlesen");
-    QCOMPARE(fenster->zustand().Augen(1, 1), 2);
-    QCOMPARE(fenster->zustand().Augen(2, 1), 4);
+    QCOMPARE(fenster->augen()(1, 1), 2);
+    QCOMPARE(fenster->augen()(2, 1), 4);
     QCOMPARE(text("txt_sum(1)"), QStringLiteral("22"));
     QCOMPARE(text("txt_sum(2)"), QStringLiteral("24"));
 }
@@ -343,12 +344,12 @@ void tst_Hauptfenster::germanDecimalsRoundHalfToEven() {
 void tst_Hauptfenster::typingWithoutCompareChangesNothing() {
     klick("cmd_Zolbrecht");
     klick("cmd_Einlesen");
-    const vantrosk::Zustand vorher = fenster->zustand();
+    const vantrosk::Wuerfelsatz vorher = fenster->augen();
     const QStringList boxenVorher = ergebnisse();
     flaeche(2, 4)->selectAll();
     QTest::keyClicks(flaeche(2, 4), QStringLiteral("9"));
     QCOMPARE(flaeche(2, 4)->text(), QStringLiteral("9"));
-    QCOMPARE(fenster->zustand().Augen, vorher.Augen);
+    QCOMPARE(fenster->augen(), vorher);
     QCOMPARE(ergebnisse(), boxenVorher);
 }
 
@@ -356,11 +357,12 @@ void tst_Hauptfenster::presetChangesNoDerivedBox() {
     klick("cmd_gorv");
     klick("cmd_Einlesen");
     const QStringList boxenVorher = ergebnisse();
-    const float p = fenster->zustand().p_mittel;
+    const float p = fenster->vergleich().p_mittel;
     klick("cmd_Zolbrecht");
     QCOMPARE(ergebnisse(), boxenVorher);
-    QCOMPARE(fenster->zustand().p_mittel, p);
-    QCOMPARE(fenster->zustand().Summen[0], 30);
+    QCOMPARE(fenster->vergleich().p_mittel, p);
+    QCOMPARE(fenster->vergleich().Summen[0], 30);
+    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
     QCOMPARE(flaeche(1, 1)->text(), QStringLiteral("6"));
 }
 
@@ -376,28 +378,31 @@ void tst_Hauptfenster::dieThatNeverWinsShowsInfiniteQuotient() {
         QVERIFY2(!probe::nanOderInf(t), qPrintable(t));
 }
 
-void tst_Hauptfenster::optionButtonsAndHaltSetTheirFields() {
+void tst_Hauptfenster::optionsComeFromTheControlsAndHaltAloneDoesNothing() {
     klick("opt_bis_9");
-    QCOMPARE(int(fenster->zustand().Augen_max), 9);
+    QCOMPARE(int(fenster->optionen().Augen_max), 9);
     QVERIFY(!el<QRadioButton>("opt_bis_6")->isChecked());
     klick("opt_bis_6");
-    QCOMPARE(int(fenster->zustand().Augen_max), 6);
+    QCOMPARE(int(fenster->optionen().Augen_max), 6);
     // The arrow keys move the choice as well.
     el<QRadioButton>("opt_bis_6")->setFocus();
     QTest::keyClick(el<QRadioButton>("opt_bis_6"), Qt::Key_Down);
     QVERIFY(el<QRadioButton>("opt_bis_9")->isChecked());
-    QCOMPARE(int(fenster->zustand().Augen_max), 9);
+    QCOMPARE(int(fenster->optionen().Augen_max), 9);
     klick("opt_bis_6");
+    // Without a search "Halt" does nothing.
+    const QStringList boxenVorher = ergebnisse();
     klick("cmd_Halt");
-    QCOMPARE(fenster->zustand().Abbruch, vantrosk::kWahr);
-    // The check boxes run nothing of their own.
-    const vantrosk::Zustand vorher = fenster->zustand();
+    QVERIFY(!fenster->sucht());
+    QCOMPARE(ergebnisse(), boxenVorher);
+    // The check boxes run nothing of their own; "Summ" is read by the search.
     klick("chk_sum");
     klick("Check_vorgeb");
     QVERIFY(!el<QCheckBox>("chk_sum")->isChecked());
     QVERIFY(el<QCheckBox>("Check_vorgeb")->isChecked());
-    QCOMPARE(fenster->zustand().Augen_max, vorher.Augen_max);
-    QCOMPARE(fenster->zustand().Abbruch, vorher.Abbruch);
+    QVERIFY(!fenster->optionen().summ);
+    QCOMPARE(int(fenster->optionen().Augen_max), 6);
+    QCOMPARE(ergebnisse(), boxenVorher);
 }
 
 void tst_Hauptfenster::tabFillsTheFaceGridThenMovesOn() {

@@ -147,9 +147,9 @@ void tst_Lesbarkeit::initTestCase() {
 
 void tst_Lesbarkeit::everyInitialTextIsWhole() {
     for (const auto &z : steuerelemente::tabelle()) {
-        QWidget *w = el<QWidget>(QLatin1String(z.name));
+        QWidget *w = el<QWidget>(steuerelemente::objektname(z));
         const QString text = steuerelemente::text(z.text);
-        if (text.isEmpty() || (z.art == steuerelemente::Art::Check && z.breite <= 255))
+        if (text.isEmpty() || steuerelemente::ohneBeschriftung(z))
             continue;
         pruefe(w, text, z.art != steuerelemente::Art::Text);
     }
@@ -159,7 +159,8 @@ void tst_Lesbarkeit::presetNamesAreWhole_data() {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("typ");
     for (const auto &z : vorgabeZeilen())
-        QTest::newRow(z.name) << QString::fromLatin1(z.name) << steuerelemente::text(z.typ);
+        QTest::newRow(steuerelemente::name(z.id))
+            << steuerelemente::objektname(z) << steuerelemente::text(z.typ);
 }
 
 void tst_Lesbarkeit::presetNamesAreWhole() {
@@ -306,9 +307,11 @@ void tst_Lesbarkeit::shrinksOnlyWhereNeeded() {
         QVERIFY(el<QLabel>("lbl_k")->font().pointSizeF() < 8.25);
     // A lowered label would not fit one step larger.
     for (QLabel *l : fenster->findChildren<QLabel *>()) {
-        const auto &z = *std::find_if(
-            steuerelemente::tabelle().begin(), steuerelemente::tabelle().end(),
-            [l](const auto &zeile) { return l->objectName() == QLatin1String(zeile.name); });
+        const auto &z =
+            *std::find_if(steuerelemente::tabelle().begin(), steuerelemente::tabelle().end(),
+                          [l](const auto &zeile) {
+                              return l->objectName() == steuerelemente::objektname(zeile);
+                          });
         const double gebaut = z.punkte > 0 ? z.punkte : 8.25;
         if (l->font().pointSizeF() >= gebaut)
             continue;
@@ -369,7 +372,7 @@ void tst_Lesbarkeit::darkDesktopPaletteKeepsTextReadable() {
         // The coloured controls; the red heading on the window's grey is drawn as it stands.
         if (!z.hinten || z.art == steuerelemente::Art::Check)
             continue;
-        QWidget *w = el<QWidget>(QLatin1String(z.name));
+        QWidget *w = el<QWidget>(steuerelemente::objektname(z));
         const bool box = z.art == steuerelemente::Art::Text;
         const QColor hinten =
             w->palette().color(box                                   ? QPalette::Base
@@ -379,7 +382,7 @@ void tst_Lesbarkeit::darkDesktopPaletteKeepsTextReadable() {
             w->palette().color(box                                   ? QPalette::Text
                                : z.art == steuerelemente::Art::Knopf ? QPalette::ButtonText
                                                                      : QPalette::WindowText);
-        QVERIFY2(kontrast(hinten, vorne) >= 4.5, qPrintable(QLatin1String(z.name)));
+        QVERIFY2(kontrast(hinten, vorne) >= 4.5, qPrintable(steuerelemente::objektname(z)));
     }
     // And on the pixels: the darkest ink in a light green box is dark.
     const QImage bild = box("txt_w_1_2")->grab().toImage();
@@ -400,10 +403,9 @@ void tst_Lesbarkeit::everyTextStandsOutOnItsPixels() {
     klick("cmd_Einlesen");
     klick("cmd_berech");
     for (const auto &z : steuerelemente::tabelle()) {
-        QWidget *w = el<QWidget>(QLatin1String(z.name));
-        const bool ohneBeschriftung = z.art == steuerelemente::Art::Check && z.breite <= 255;
-        if (textVon(w).isEmpty() || ohneBeschriftung ||
-            QLatin1String(z.name) == QLatin1String("lbl_W_x_wurf"))
+        QWidget *w = el<QWidget>(steuerelemente::objektname(z));
+        const bool ohneBeschriftung = steuerelemente::ohneBeschriftung(z);
+        if (textVon(w).isEmpty() || ohneBeschriftung || z.id == steuerelemente::Id::lbl_W_x_wurf)
             continue;
         const QImage bild = w->grab().toImage();
         QHash<QRgb, int> haeufigkeit;
@@ -418,7 +420,7 @@ void tst_Lesbarkeit::everyTextStandsOutOnItsPixels() {
         for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
             bester = std::max(bester, kontrast(QColor(grund), QColor(it.key())));
         QVERIFY2(bester >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
-                                               .arg(QLatin1String(z.name))
+                                               .arg(steuerelemente::objektname(z))
                                                .arg(bester)
                                                .arg(QColor(grund).name())));
     }

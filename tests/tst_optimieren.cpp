@@ -21,11 +21,13 @@ using hilfen::satz;
 
 namespace {
 
-Zustand nachVergleich(const Wuerfelsatz &augen, int augenMax) {
-    Zustand z;
-    Paarvergleich(augen, z);
-    z.Augen_max = static_cast<std::uint8_t>(augenMax);
-    return z;
+// A search from the set, its quality starting at the set's p_mittel, as "optwin" after "=>".
+Optimieren nachVergleich(const Wuerfelsatz &augen, Zufall &zufall) {
+    return Optimieren(augen, Paarvergleich(augen).p_mittel, zufall);
+}
+
+Optionen bis(int augenMax, bool summ) {
+    return {std::uint8_t(augenMax), summ};
 }
 
 Grenze kandidaten(std::int64_t n) {
@@ -200,9 +202,8 @@ void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem() {
     QFETCH(Wuerfelsatz, start);
     if (!waehle(kern))
         QSKIP("this processor lacks the kernel");
-    Zustand z = nachVergleich(start, 6);
     Zufall zufall(1);
-    const Optimieren o(z, zufall);
+    const Optimieren o = nachVergleich(start, zufall);
     QCOMPARE(o.Kandidat(), start);
     const bool gleich = Summe(start, 1) == Summe(start, 2) && Summe(start, 2) == Summe(start, 3);
     QCOMPARE(o.kandidatHatGleicheSummen(), gleich);
@@ -368,12 +369,9 @@ void tst_Optimieren::oracleRatesAsWorkedOutByHand() {
     QFETCH(Wuerfelsatz, satz);
     QFETCH(double, qualitaet);
     QFETCH(bool, zyklisch);
-    Zustand z;
-    z.Zyklus_Zaehler = 41;
-    const double q = referenz::Qual(satz, z);
-    QVERIFY2(q == qualitaet, qPrintable(QString::number(q, 'g', 17)));
-    QCOMPARE(z.Zyklisch, zyklisch ? kWahr : Flag{0});
-    QCOMPARE(z.Zyklus_Zaehler, zyklisch ? 42 : 41);
+    const referenz::Bewertung b = referenz::Qual(satz);
+    QVERIFY2(b.qualitaet == qualitaet, qPrintable(QString::number(b.qualitaet, 'g', 17)));
+    QCOMPARE(b.Zyklisch, zyklisch);
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
@@ -435,9 +433,9 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     if (!k)
         QSKIP("this processor lacks the kernel");
     // The oracle run for a number of passes; the candidates it made bound the case.
-    Zustand zr = nachVergleich(start, augenMax);
-    referenz::Suche r(zr, 2024);
-    QVERIFY(r.laufe(zr, summ, INT64_MAX, durchlaeufe) == referenz::Suche::Ende::Grenze);
+    referenz::Schrittsuche r(start, Paarvergleich(start).p_mittel, 2024);
+    QVERIFY(r.laufe(augenMax, summ, INT64_MAX, durchlaeufe) ==
+            referenz::Schrittsuche::Ende::Grenze);
     QCOMPARE(r.V > 0, verbessert);
 
     kernvergleich::Fall f;
@@ -446,7 +444,7 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     f.summ = summ;
     f.saat = 2024;
     f.kandidaten = r.kandidaten;
-    const std::string fehler = kernvergleich::vergleiche(f, kernvergleich::Orakel{zr, r}, *k);
+    const std::string fehler = kernvergleich::vergleiche(f, r, *k);
     QVERIFY2(fehler.empty(), fehler.c_str());
 }
 
@@ -458,28 +456,25 @@ void tst_Optimieren::slicingDoesNotChangeResults_data() {
 
 void tst_Optimieren::slicingDoesNotChangeResults() {
     QFETCH(bool, summ);
-    Zustand ganz = nachVergleich(Augen_von(Vorgabe::normal), 6);
     Zufall zufallGanz(77);
-    Optimieren a(ganz, zufallGanz);
+    Optimieren a = nachVergleich(Augen_von(Vorgabe::normal), zufallGanz);
     const std::int64_t n = 400000;
-    a.advance(ganz, Optionen{ganz.Augen_max, summ}, kandidaten(n));
+    a.weiter(bis(6, summ), kandidaten(n));
 
-    Zustand stueck = nachVergleich(Augen_von(Vorgabe::normal), 6);
     Zufall zufallStueck(77);
     std::mt19937 groessen(3);
-    Optimieren b(stueck, zufallStueck);
+    Optimieren b = nachVergleich(Augen_von(Vorgabe::normal), zufallStueck);
     while (b.kandidaten() < n) {
         const std::int64_t rest = n - b.kandidaten();
-        b.advance(stueck, Optionen{stueck.Augen_max, summ},
-                  kandidaten(std::min<std::int64_t>(rest, groessen() % 100 + 1)));
+        b.weiter(bis(6, summ), kandidaten(std::min<std::int64_t>(rest, groessen() % 100 + 1)));
     }
     QCOMPARE(b.It(), a.It());
     QCOMPARE(b.V(), a.V());
     QVERIFY(b.Qb() == a.Qb());
     QCOMPARE(b.Bester_Satz(), a.Bester_Satz());
     QCOMPARE(b.Kandidat(), a.Kandidat());
-    QCOMPARE(b.Zyklen(), a.Zyklen());
-    QCOMPARE(b.Summen(), a.Summen());
+    QCOMPARE(b.Zyklus_Zaehler(), a.Zyklus_Zaehler());
+    QCOMPARE(b.summen(), a.summen());
 }
 
 // The user switches "max 6"/"max 9" and "Summ" while the search runs: each slice must work
@@ -525,55 +520,49 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle() {
     f.scheiben = {5000};
     for (int i = 0; i < augenMax.size() * summ.size(); ++i)
         f.wechsel.push_back({std::uint8_t(augenMax[i % augenMax.size()]), summ[i % summ.size()]});
-    const kernvergleich::Orakel o = kernvergleich::orakel(f);
-    QVERIFY(o.r.V > 0);
+    const referenz::Schrittsuche o = kernvergleich::orakel(f);
+    QVERIFY(o.V > 0);
     const std::string fehler = kernvergleich::vergleiche(f, o, *k);
     QVERIFY2(fehler.empty(), fehler.c_str());
 }
 
 void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {
-    Zustand z = nachVergleich(Augen_von(Vorgabe::normal), 6);
-    z.Abbruch = kWahr; // a "Halt" from before the start is cleared by it
     Zufall zufall(1);
-    Optimieren o(z, zufall);
-    QCOMPARE(z.Abbruch, 0);
+    Optimieren o = nachVergleich(Augen_von(Vorgabe::normal), zufall);
     QCOMPARE(o.It(), 1);
-    QCOMPARE(o.advance(z, Optionen{z.Augen_max, false}, kandidaten(1)), Optimieren::Stand::Laeuft);
+    QCOMPARE(o.weiter(bis(6, false), kandidaten(1)), Optimieren::Stand::Laeuft);
     QCOMPARE(o.It(), 2); // during and after the first pass
-    z.Abbruch = kWahr;
-    QCOMPARE(o.advance(z, Optionen{z.Augen_max, false}, Grenze{}), Optimieren::Stand::Beendet);
+    o.anhalten();
+    QCOMPARE(o.weiter(bis(6, false), Grenze{}), Optimieren::Stand::Beendet);
     QCOMPARE(o.It(), 3); // completed passes + 2
     QVERIFY(o.beendet());
     QCOMPARE(o.kandidaten(), 1);
-    QCOMPARE(z.Augen, Augen_von(Vorgabe::normal));
-    QVERIFY(z.p_mittel == 0.5f);
+    // A stopped search stays stopped.
+    QCOMPARE(o.weiter(bis(6, false), kandidaten(1)), Optimieren::Stand::Beendet);
+    QCOMPARE(o.It(), 3);
 }
 
 void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
-    Zustand z = nachVergleich(Augen_von(Vorgabe::Zolbrecht), 6);
     Zufall zufall(8);
-    Optimieren o(z, zufall);
-    QVERIFY(o.Qb() == double(z.p_mittel));
-    QCOMPARE(z.p_mittel, 0.6094276f);
+    Optimieren o = nachVergleich(Augen_von(Vorgabe::Zolbrecht), zufall);
+    QVERIFY(o.Qb() == double(Paarvergleich(Augen_von(Vorgabe::Zolbrecht)).p_mittel));
+    QCOMPARE(float(o.Qb()), 0.6094276f);
     double vorher = o.Qb();
     std::int64_t v = 0;
     for (int i = 0; i < 300000; ++i) {
-        o.advance(z, Optionen{z.Augen_max, true}, kandidaten(1));
+        o.weiter(bis(6, true), kandidaten(1));
         if (o.V() != v) {
             QCOMPARE(o.V(), v + 1);
             QVERIFY(o.Qb() > vorher);
             const Wuerfelsatz b = o.Bester_Satz();
             QCOMPARE(Summe(b, 1), Summe(b, 2));
             QCOMPARE(Summe(b, 2), Summe(b, 3));
-            Zustand probe;
-            QVERIFY(referenz::Qual(b, probe) == o.Qb());
+            QVERIFY(referenz::Qual(b).qualitaet == o.Qb());
             vorher = o.Qb();
             v = o.V();
         }
     }
     QVERIFY(v > 0);
-    QCOMPARE(z.Augen, Augen_von(Vorgabe::Zolbrecht));
-    QCOMPARE(z.p_mittel, 0.6094276f);
 }
 
 void tst_Optimieren::mutationsKeepTheirBounds_data() {
@@ -586,12 +575,11 @@ void tst_Optimieren::mutationsKeepTheirBounds() {
     QFETCH(int, augenMax);
     // Ones and faces above both limits at the start; Summ off, so that every candidate counts.
     const Wuerfelsatz start = satz({1, 1, 2, 3, 11, 12}, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 1, 4});
-    Zustand z = nachVergleich(start, augenMax);
     Zufall zufall(31);
-    Optimieren o(z, zufall);
+    Optimieren o = nachVergleich(start, zufall);
     int hoechsteErhoehung = 0;
     for (int i = 0; i < 20000; ++i) {
-        o.advance(z, Optionen{z.Augen_max, false}, kandidaten(1));
+        o.weiter(bis(augenMax, false), kandidaten(1));
         const Wuerfelsatz k = o.Kandidat();
         for (int d = 1; d <= 3; ++d) {
             for (int f = 1; f <= 6; ++f) {
@@ -611,29 +599,27 @@ void tst_Optimieren::mutationsKeepTheirBounds() {
 
 void tst_Optimieren::haltWhileRetryingForEqualSums() {
     // Sums 6, 54 and 30 under max 6: steps of at most 3 can never make them equal.
-    Zustand z = nachVergleich(satz({1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}), 6);
     Zufall zufall(4);
-    Optimieren o(z, zufall);
-    QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, kandidaten(5000)),
-             Optimieren::Stand::Laeuft);
+    Optimieren o =
+        nachVergleich(satz({1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}), zufall);
+    QCOMPARE(o.weiter(bis(6, true), kandidaten(5000)), Optimieren::Stand::Laeuft);
     QCOMPARE(o.kandidaten(), 5000);
     QCOMPARE(o.It(), 2);
-    z.Abbruch = kWahr;
-    QCOMPARE(o.advance(z, Optionen{z.Augen_max, true}, Grenze{}), Optimieren::Stand::Beendet);
+    o.anhalten();
+    QCOMPARE(o.weiter(bis(6, true), Grenze{}), Optimieren::Stand::Beendet);
     QCOMPARE(o.It(), 2); // as it stands: no new pass was begun
     QCOMPARE(o.V(), 0);
-    QCOMPARE(o.Zyklen(), 0); // the unfinished candidate was not rated
+    QCOMPARE(o.Zyklus_Zaehler(), 0); // the unfinished candidate was not rated
 }
 
 void tst_Optimieren::countersKeepCountingPastOldLimits() {
-    Zustand z = nachVergleich(Augen_von(Vorgabe::normal), 6);
     Zufall zufall(12);
-    Optimieren o(z, zufall);
+    Optimieren o = nachVergleich(Augen_von(Vorgabe::normal), zufall);
     o.setzeZaehler(std::int64_t{INT32_MAX} - 5, 32767, 32760);
-    o.advance(z, Optionen{z.Augen_max, false}, kandidaten(100000));
+    o.weiter(bis(6, false), kandidaten(100000));
     QCOMPARE(o.It(), std::int64_t{INT32_MAX} - 5 + 100000);
     QVERIFY(o.V() > 32767);
-    QVERIFY(o.Zyklen() > 32767);
+    QVERIFY(o.Zyklus_Zaehler() > 32767);
 }
 
 QTEST_APPLESS_MAIN(tst_Optimieren)

@@ -35,7 +35,7 @@ private slots:
     void startShowsTheStartingQualityAndHaltStops();
     void reachesTheOptimumFromStandardDice_data();
     void reachesTheOptimumFromStandardDice();
-    void haltBeforeAnySearchIsClearedByTheNextStart();
+    void haltBeforeAnySearchDoesNotStopTheNextOne();
     void unreachableEqualSumsLeaveTheWindowResponsive();
     void secondOptwinIsIgnored();
     void optwinRightAfterHaltStartsANewSearch();
@@ -69,12 +69,10 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
                  qlonglong(vantrosk::Summe(bester, d)));
     QCOMPARE(vantrosk::Summe(bester, 1), vantrosk::Summe(bester, 2));
     QCOMPARE(vantrosk::Summe(bester, 2), vantrosk::Summe(bester, 3));
-    vantrosk::Zustand probe;
-    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester, probe)));
+    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester).qualitaet));
     QVERIFY(zahl(text("txt_Treffer")) > 0);
-    QCOMPARE(zahl(text("txt_Treffer")), qlonglong(fenster->zustand().Zyklus_Zaehler));
     // The search never touches the current set.
-    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
+    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
     QCOMPARE(text("txt_p"), QStringLiteral("0,6094276"));
 }
 
@@ -93,17 +91,15 @@ void tst_Suche::reachesTheOptimumFromStandardDice() {
     QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
-    vantrosk::Zustand z;
-    QCOMPARE(zahltext::doppelt(referenz::Qual(bester, z)), probe::kOptimum);
+    QCOMPARE(zahltext::doppelt(referenz::Qual(bester).qualitaet), probe::kOptimum);
     for (int d = 1; d <= 3; ++d)
         QVERIFY(*std::max_element(bester.werte[d - 1].begin(), bester.werte[d - 1].end()) <= 6);
 }
 
-void tst_Suche::haltBeforeAnySearchIsClearedByTheNextStart() {
+void tst_Suche::haltBeforeAnySearchDoesNotStopTheNextOne() {
     klick("cmd_Halt");
-    QCOMPARE(fenster->zustand().Abbruch, vantrosk::kWahr);
+    QVERIFY(!fenster->sucht());
     klick("cmd_optwin");
-    QCOMPARE(fenster->zustand().Abbruch, 0);
     QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Iterat")) > 2; }, 5000));
     QVERIFY(fenster->sucht());
     QVERIFY(halten());
@@ -159,14 +155,13 @@ void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
     // Before the first slice: the preset takes effect at once.
     klick("cmd_top");
     QCOMPARE(gezeigterSatz(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
-    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::top));
+    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
     QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Verbess")) > 0; }, 2000));
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
     QVERIFY(bester != vantrosk::Augen_von(vantrosk::Vorgabe::top));
-    vantrosk::Zustand probe;
-    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester, probe)));
-    QCOMPARE(fenster->zustand().Augen, vantrosk::Augen_von(vantrosk::Vorgabe::top));
+    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester).qualitaet));
+    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
 }
 
 void tst_Suche::closingEndsTheSearch() {

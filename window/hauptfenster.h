@@ -1,27 +1,21 @@
 #pragma once
 
+#include "optimieren.h"
 #include "steuerelemente.h"
-#include "zufall.h"
-#include "zustand.h"
+#include "suchlauf.h"
+#include "vergleich.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <chrono>
-#include <memory>
+#include <vector>
 
-class QAbstractButton;
-class QCheckBox;
-class QLabel;
 class QLineEdit;
 
-namespace vantrosk {
-class Optimieren;
-} // namespace vantrosk
-
-// The program's one window, frm_Vantrosk. It owns Zustand; each click handler reads its
-// boxes, calls the core and writes the results back.
+// The program's one window, frm_Vantrosk. It keeps the current set and its comparison; each
+// click handler reads its boxes, calls the core and writes the results back.
 class Hauptfenster : public QWidget {
     Q_OBJECT
 
@@ -29,10 +23,15 @@ public:
     explicit Hauptfenster(QWidget *parent = nullptr);
     ~Hauptfenster() override;
 
-    const vantrosk::Zustand &zustand() const { return m_zustand; }
-    bool sucht() const { return m_suche != nullptr; }
+    // The current set: written by "=>" and the presets, where a search starts.
+    const vantrosk::Wuerfelsatz &augen() const { return m_augen; }
+    // The last comparison "=>" made: what the pair table shows, and p_mittel.
+    const vantrosk::Vergleich &vergleich() const { return m_vergleich; }
+    // "max 6"/"max 9" and "Summ" as the controls stand.
+    vantrosk::Optionen optionen() const;
+    bool sucht() const { return m_suchlauf.laeuft(); }
     // Replaces the seed taken from the clock at start-up, so that tests and benchmarks repeat.
-    void setzeSaat(std::uint64_t saat) { m_zufall = vantrosk::Zufall(saat); }
+    void setzeSaat(std::uint64_t saat) { m_suchlauf.setzeSaat(saat); }
 
     bool hinweisLaeuft() const { return m_hinweis.isActive(); }
 
@@ -44,8 +43,6 @@ public:
     // The heading "berechnen" writes, in the window's language, with k and n as typed.
     static QString ueberschrift(const QString &kText, const QString &nText);
 
-    // How long the search runs between two rounds of the event loop.
-    static constexpr std::chrono::milliseconds kScheibe{8};
     // The hint for k > n: ">" + n and the empty caption in turn, twenty tenths of a second.
     static constexpr std::chrono::milliseconds kHinweisTakt{100};
     static constexpr int kHinweisSchritte = 20;
@@ -60,8 +57,10 @@ protected:
 private:
     using Id = steuerelemente::Id;
 
+    // Building (aufbau.cpp).
     void aufbauen();
     void ablegen(QWidget *w, const steuerelemente::Zeile &z);
+    // Behaviour.
     void verbinden();
     void laden();
 
@@ -70,28 +69,30 @@ private:
     void vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ);
     void berechnenGeklickt();
     void optwinGeklickt();
-    void haltGeklickt();
 
     void trefferwahrscheinlichkeit();
     void binomialreihe();
     void hinweisSchritt();
-    void suchscheibe();
-    void sucheZeigen();
-    void sucheBeenden();
+    void sucheZeigen(const vantrosk::Optimieren &suche);
 
-    // Every control, resolved once when the window is built.
-    template <typename T> T *el(Id id) const;
-    QLineEdit *box(Id id) const;
-    void zeigeFlaeche(int wuerfel, int seite, std::int16_t wert);
+    // Every control, resolved once when the window is built: an array element by its index
+    // (from 1), any other control as index 0.
+    QWidget *element(Id id, int index) const;
+    template <typename T> T *el(Id id, int index = 0) const {
+        auto *w = qobject_cast<T *>(element(id, index));
+        if (!w)
+            stirb(id, "is not of the kind its handler expects");
+        return w;
+    }
+    QLineEdit *box(Id id, int index = 0) const;
+    [[noreturn]] static void stirb(Id id, const char *was);
+    void zeigeSeite(int wuerfel, int seite, std::int16_t wert);
 
-    std::array<QWidget *, static_cast<std::size_t>(Id::Anzahl)> m_el{};
-    std::array<std::array<QLineEdit *, 6>, 3> m_flaeche{};
-    std::array<QLineEdit *, 3> m_summe{};
+    std::array<std::vector<QWidget *>, static_cast<std::size_t>(Id::Anzahl)> m_el{};
 
-    vantrosk::Zustand m_zustand;
-    vantrosk::Zufall m_zufall{0};
-    std::unique_ptr<vantrosk::Optimieren> m_suche;
-    QTimer m_takt;
+    vantrosk::Wuerfelsatz m_augen;
+    vantrosk::Vergleich m_vergleich;
+    Suchlauf m_suchlauf;
     std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
     std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
     QTimer m_hinweis;

@@ -17,97 +17,112 @@ namespace steuerelemente {
 enum class Art { Label, Text, Knopf, Option, Check };
 
 // Every control by name. The arrays (txt_w_1..3 with six faces each, txt_sum with three sums)
-// have one id; their rows name the element by its index: "txt_w_1(3)". Some old names mislead:
+// have one id; each element's row gives its index, and its object name carries it:
+// "txt_w_1(3)". Some old names mislead:
 // txt_Treffer counts the cyclic sets the search meets, txt_Wurf_Treffer holds k (the hits
 // asked for), txt_anz shows a copy of n, and txt_k is the binomial row's k.
+// clang-format off
+#define VANTROSK_STEUERELEMENTE(X) \
+    X(lbl_Wuerfel_Typ) \
+    X(lbl_sum) \
+    X(lbl_w_1) \
+    X(lbl_w_2) \
+    X(lbl_w_3) \
+    X(txt_w_1) \
+    X(txt_w_2) \
+    X(txt_w_3) \
+    X(txt_sum) \
+    X(cmd_Einlesen) \
+    X(lbl_W_x_wurf) \
+    X(txt_WX) \
+    X(lbl_Wurf_anz) \
+    X(txt_Wurf_anz) \
+    X(cmd_berech) \
+    X(lbl_treffer) \
+    X(txt_Wurf_Treffer) \
+    X(lbl_w_1_2) \
+    X(lbl_Wahr_1) \
+    X(lbl_w_2_1) \
+    X(lbl_Wahr_2) \
+    X(lbl_Qual_Quot) \
+    X(lbl_w_2_3) \
+    X(lbl_w_3_2) \
+    X(lbl_w_3_1) \
+    X(lbl_w_1_3) \
+    X(txt_w_1_2) \
+    X(txt_p_1_2) \
+    X(txt_w_2_1) \
+    X(txt_p_2_1) \
+    X(txt_QQ_1) \
+    X(txt_w_2_3) \
+    X(txt_p_2_3) \
+    X(txt_w_3_2) \
+    X(txt_p_3_2) \
+    X(txt_QQ_2) \
+    X(txt_w_3_1) \
+    X(txt_p_3_1) \
+    X(txt_w_1_3) \
+    X(txt_p_1_3) \
+    X(txt_QQ_3) \
+    X(lbl_p) \
+    X(txt_p) \
+    X(cmd_normal) \
+    X(cmd_Zolbrecht) \
+    X(cmd_tolvar) \
+    X(cmd_gorv) \
+    X(cmd_opt_1_5) \
+    X(cmd_opt_2_6) \
+    X(cmd_top) \
+    X(cmd_optwin) \
+    X(txt_qb) \
+    X(txt_Treffer) \
+    X(txt_Verbess) \
+    X(txt_Iterat) \
+    X(cmd_Halt) \
+    X(opt_bis_6) \
+    X(opt_bis_9) \
+    X(chk_sum) \
+    X(Check_vorgeb) \
+    X(lbl_vorgeb) \
+    X(txt_p_vorgeb) \
+    X(lbl_k) \
+    X(txt_k) \
+    X(txt_anz) \
+    X(lbl_Wurf) \
+    X(txt_n_ueber_k) \
+    X(lbl_F) \
+    X(txt_F_Ausgabe)
+// clang-format on
 enum class Id {
-    // clang-format off
-    lbl_Wuerfel_Typ,
-    lbl_sum,
-    lbl_w_1,
-    lbl_w_2,
-    lbl_w_3,
-    txt_w_1,
-    txt_w_2,
-    txt_w_3,
-    txt_sum,
-    cmd_Einlesen,
-    lbl_W_x_wurf,
-    txt_WX,
-    lbl_Wurf_anz,
-    txt_Wurf_anz,
-    cmd_berech,
-    lbl_treffer,
-    txt_Wurf_Treffer,
-    lbl_w_1_2,
-    lbl_Wahr_1,
-    lbl_w_2_1,
-    lbl_Wahr_2,
-    lbl_Qual_Quot,
-    lbl_w_2_3,
-    lbl_w_3_2,
-    lbl_w_3_1,
-    lbl_w_1_3,
-    txt_w_1_2,
-    txt_p_1_2,
-    txt_w_2_1,
-    txt_p_2_1,
-    txt_QQ_1,
-    txt_w_2_3,
-    txt_p_2_3,
-    txt_w_3_2,
-    txt_p_3_2,
-    txt_QQ_2,
-    txt_w_3_1,
-    txt_p_3_1,
-    txt_w_1_3,
-    txt_p_1_3,
-    txt_QQ_3,
-    lbl_p,
-    txt_p,
-    cmd_normal,
-    cmd_Zolbrecht,
-    cmd_tolvar,
-    cmd_gorv,
-    cmd_opt_1_5,
-    cmd_opt_2_6,
-    cmd_top,
-    cmd_optwin,
-    txt_qb,
-    txt_Treffer,
-    txt_Verbess,
-    txt_Iterat,
-    cmd_Halt,
-    opt_bis_6,
-    opt_bis_9,
-    chk_sum,
-    Check_vorgeb,
-    lbl_vorgeb,
-    txt_p_vorgeb,
-    lbl_k,
-    txt_k,
-    txt_anz,
-    lbl_Wurf,
-    txt_n_ueber_k,
-    lbl_F,
-    txt_F_Ausgabe,
-    // clang-format on
-    Anzahl
+#define VANTROSK_ALS_ID(n) n,
+    VANTROSK_STEUERELEMENTE(VANTROSK_ALS_ID)
+#undef VANTROSK_ALS_ID
+        Anzahl
 };
 enum class Ausrichtung { Links, Mitte, Rechts };
+
+// The face boxes' arrays, die by die.
+inline constexpr Id kWuerfelboxen[3] = {Id::txt_w_1, Id::txt_w_2, Id::txt_w_3};
+
+struct Ort {
+    int x, y, breite, hoehe;
+};
 
 struct Zeile {
     Id id;
     Art art;
-    const char *name;
-    int x, y, breite, hoehe;
-    const char *text;
-    const char *tipp;   // tool tip, nullptr for none
-    QRgb hinten, vorne; // 0: the platform's colours
-    double punkte;      // font size in points, 0: the window's font
-    bool fett;
-    Ausrichtung ausrichtung;
-    const char *zugang; // accessible name where the visible text says too little
+    int index = 0;   // an array element's, from 1; 0 for a control of its own
+    int wuerfel = 0; // the die an array element belongs to
+    Ort ort{};
+    const char *text = nullptr;
+    const char *tipp = nullptr; // tool tip
+    QRgb hinten = 0, vorne = 0; // 0: the platform's colours
+    double punkte = 0;          // font size in points, 0: the window's font
+    bool fett = false;
+    Ausrichtung ausrichtung = Ausrichtung::Links;
+    // The accessible name where the visible text says too little; an array element's takes its
+    // die as %1 and its index as %2.
+    const char *zugang = nullptr;
     // Preset buttons: the set they load and its name shown above the face grid.
     std::optional<vantrosk::Vorgabe> vorgabe = std::nullopt;
     const char *typ = nullptr;
@@ -120,7 +135,12 @@ inline constexpr int kHoehe = 5580;
 std::span<const Zeile> tabelle();
 // A text of the table in the window's language; empty for nullptr.
 QString text(const char *quelle);
-// The object name of the id's control; an array's first element.
+// The control's object name, an array element's with its index: "txt_w_1(3)".
+QString objektname(const Zeile &z);
+QString zugangsname(const Zeile &z);
+// The name of the id's control, without an array element's index.
 const char *name(Id id);
+// A check box drawn no wider than its box (Check_vorgeb) has no room for its caption.
+bool ohneBeschriftung(const Zeile &z);
 
 } // namespace steuerelemente

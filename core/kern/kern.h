@@ -5,7 +5,7 @@
 // the processor has is picked at start-up. VANTROSK_KERN=<name> forces one, for tests and
 // benchmarks; it changes the speed, never a result.
 
-#include "zustand.h"
+#include "vergleich.h"
 
 #include <bit>
 #include <chrono>
@@ -94,7 +94,7 @@ struct Lauf {
     bool pruefen = false; // a candidate is made and waits for the equal-sum test
     std::int64_t it = 1, kandidaten = 0, zyklen = 0;
     // Limits of one call.
-    const Flag *abbruch = nullptr;
+    const bool *abbruch = nullptr; // the stop request, read at the top of each pass
     std::int64_t bisKandidat = INT64_MAX;
     std::chrono::steady_clock::time_point bis = std::chrono::steady_clock::time_point::max();
 };

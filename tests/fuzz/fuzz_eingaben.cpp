@@ -79,16 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 erwartet.reset();
         }
     }
-    const vantrosk::Wuerfelsatz vorher = fenster->zustand().Augen;
+    const vantrosk::Wuerfelsatz vorher = fenster->augen();
     probe::klick(fenster, QStringLiteral("cmd_Einlesen"));
-    const auto &z = fenster->zustand();
-    pruefe(z.Augen == (erwartet ? *erwartet : vorher), "=> took other faces than typed");
+    pruefe(fenster->augen() == (erwartet ? *erwartet : vorher), "=> took other faces than typed");
     if (erwartet)
         for (int d = 1; d <= 3; ++d)
             pruefe(probe::el(fenster, QStringLiteral("txt_sum(%1)").arg(d))->text() ==
                        QString::number(vantrosk::Summe(*erwartet, d)),
                    "a sum box does not show the sum of the faces taken");
-    pruefe(std::isfinite(z.p_mittel) && z.p_mittel >= 0 && z.p_mittel <= 1, "p_mittel");
+    const float p = fenster->vergleich().p_mittel;
+    pruefe(std::isfinite(p) && p >= 0 && p <= 1, "p_mittel");
     auto *vorgeben = probe::el<QCheckBox>(fenster, QStringLiteral("Check_vorgeb"));
     vorgeben->setChecked(false);
     probe::klick(fenster, QStringLiteral("cmd_berech"));

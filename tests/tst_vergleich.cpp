@@ -1,6 +1,6 @@
 #include "hilfen.h"
+#include "vergleich.h"
 #include "vorgaben.h"
-#include "zustand.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
 
 using hilfen::satz;
 
-class tst_Zustand : public QObject {
+class tst_Vergleich : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,10 +21,9 @@ private slots:
     void paarvergleich();
     void pairThatNeverWinsGivesInfiniteQuotient();
     void sumsBeyondSixteenBits();
-    void presetLoadsOnlyTheFaces();
 };
 
-void tst_Zustand::paarvergleich_data() {
+void tst_Vergleich::paarvergleich_data() {
     QTest::addColumn<Wuerfelsatz>("augen");
     QTest::addColumn<QList<int>>("summen");
     // In the order 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
@@ -76,7 +75,7 @@ void tst_Zustand::paarvergleich_data() {
     // clang-format on
 }
 
-void tst_Zustand::paarvergleich() {
+void tst_Vergleich::paarvergleich() {
     QFETCH(Wuerfelsatz, augen);
     QFETCH(QList<int>, summen);
     QFETCH(QList<int>, siege);
@@ -84,13 +83,11 @@ void tst_Zustand::paarvergleich() {
     QFETCH(QList<float>, quot);
     QFETCH(float, p_mittel);
 
-    Zustand z;
-    Paarvergleich(augen, z);
-    QCOMPARE(z.Augen, augen);
+    const Vergleich z = Paarvergleich(augen);
     QCOMPARE((QList<int>{z.Summen[0], z.Summen[1], z.Summen[2]}), summen);
-    QCOMPARE((QList<float>{z.Siege_1_2, z.Siege_2_1, z.Siege_2_3, z.Siege_3_2, z.Siege_3_1,
-                           z.Siege_1_3}),
-             (QList<float>(siege.begin(), siege.end())));
+    QCOMPARE(
+        (QList<int>{z.Siege_1_2, z.Siege_2_1, z.Siege_2_3, z.Siege_3_2, z.Siege_3_1, z.Siege_1_3}),
+        siege);
     // To the seven digits the window shows.
     const float w[] = {z.Wahr_1_2, z.Wahr_2_1, z.Wahr_2_3, z.Wahr_3_2, z.Wahr_3_1, z.Wahr_1_3};
     for (int i = 0; i < 6; ++i)
@@ -100,11 +97,11 @@ void tst_Zustand::paarvergleich() {
     QCOMPARE(z.p_mittel, p_mittel);
 }
 
-void tst_Zustand::pairThatNeverWinsGivesInfiniteQuotient() {
-    Zustand z;
-    Paarvergleich(satz({1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {1, 2, 3, 4, 5, 6}), z);
-    QCOMPARE(z.Siege_1_2, 0.0f);
-    QCOMPARE(z.Siege_2_1, 36.0f);
+void tst_Vergleich::pairThatNeverWinsGivesInfiniteQuotient() {
+    const Vergleich z =
+        Paarvergleich(satz({1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {1, 2, 3, 4, 5, 6}));
+    QCOMPARE(z.Siege_1_2, 0);
+    QCOMPARE(z.Siege_2_1, 36);
     QCOMPARE(z.Wahr_1_2, 0.0f);
     QCOMPARE(z.Wahr_2_1, 1.0f);
     QVERIFY(std::isinf(z.Qual_Quot[0]) && z.Qual_Quot[0] > 0);
@@ -112,27 +109,14 @@ void tst_Zustand::pairThatNeverWinsGivesInfiniteQuotient() {
     QVERIFY(z.p_mittel >= 0.5f && z.p_mittel <= 1.0f);
 }
 
-void tst_Zustand::sumsBeyondSixteenBits() {
-    Zustand z;
-    Paarvergleich(satz({32767, 32767, 32767, 32767, 32767, 32767},
-                       {-32768, -32768, -32768, -32768, -32768, -32768}, {0, 0, 0, 0, 0, 32767}),
-                  z);
+void tst_Vergleich::sumsBeyondSixteenBits() {
+    const Vergleich z = Paarvergleich(satz({32767, 32767, 32767, 32767, 32767, 32767},
+                                           {-32768, -32768, -32768, -32768, -32768, -32768},
+                                           {0, 0, 0, 0, 0, 32767}));
     QCOMPARE(z.Summen[0], 196602);
     QCOMPARE(z.Summen[1], -196608);
     QCOMPARE(z.Summen[2], 32767);
 }
 
-void tst_Zustand::presetLoadsOnlyTheFaces() {
-    Zustand z;
-    Paarvergleich(Augen_von(Vorgabe::Zolbrecht), z);
-    const Zustand vorher = z;
-    VorgabeLaden(Vorgabe::normal, z);
-    QCOMPARE(z.Augen, Augen_von(Vorgabe::normal));
-    QCOMPARE(z.Summen, vorher.Summen);
-    QCOMPARE(z.Siege_1_2, vorher.Siege_1_2);
-    QCOMPARE(z.Qual_Quot, vorher.Qual_Quot);
-    QCOMPARE(z.p_mittel, vorher.p_mittel);
-}
-
-QTEST_APPLESS_MAIN(tst_Zustand)
-#include "tst_zustand.moc"
+QTEST_APPLESS_MAIN(tst_Vergleich)
+#include "tst_vergleich.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vantrosk {
+
+// Three dice of six faces each. Dice and faces are counted from 1, as the window names them.
+struct Wuerfelsatz {
+    std::array<std::array<std::int16_t, 6>, 3> werte{};
+
+    std::int16_t &operator()(int wuerfel, int seite) { return werte[wuerfel - 1][seite - 1]; }
+    std::int16_t operator()(int wuerfel, int seite) const { return werte[wuerfel - 1][seite - 1]; }
+    bool operator==(const Wuerfelsatz &) const = default;
+};
+
+// Number of face pairs (i, j) in which die a shows the higher number than die b.
+int Siege(const Wuerfelsatz &satz, int a, int b);
+
+std::int32_t Summe(const Wuerfelsatz &satz, int wuerfel);
+
+// What "=>" shows for a set. Probabilities, quotients and p_mittel are single precision, as
+// the window shows them; win counts and sums are exact.
+struct Vergleich {
+    // 32 bits: six faces near the 16-bit limits must still sum correctly.
+    std::array<std::int32_t, 3> Summen{};
+    int Siege_1_2 = 0, Siege_2_1 = 0, Siege_2_3 = 0, Siege_3_2 = 0, Siege_3_1 = 0, Siege_1_3 = 0;
+    // Win probabilities with ties left out.
+    float Wahr_1_2 = 0, Wahr_2_1 = 0, Wahr_2_3 = 0, Wahr_3_2 = 0, Wahr_3_1 = 0, Wahr_1_3 = 0;
+    // Per pair 1-2, 2-3, 3-1: the larger win count over the smaller.
+    std::array<float, 3> Qual_Quot{};
+    // The mean of the three pairs' winning probabilities: where the search starts its quality.
+    float p_mittel = 0;
+};
+
+// The dice compared pairwise: sums, win counts, win probabilities, quality quotients, p_mittel.
+Vergleich Paarvergleich(const Wuerfelsatz &augen);
+
+} // namespace vantrosk

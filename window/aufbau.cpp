@@ -1,0 +1,189 @@
+// The window built from the control table: every control made, placed, styled and filed under
+// its id once, when the window is created.
+#include "emblem.h"
+#include "hauptfenster.h"
+#include "passform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using steuerelemente::Art;
+using steuerelemente::Ausrichtung;
+using steuerelemente::Zeile;
+
+int px(int twips) {
+    return twips / steuerelemente::kTwipsProPixel;
+}
+
+QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
+    const QString text = steuerelemente::text(z.text);
+    switch (z.art) {
+    case Art::Label:
+        return new QLabel(text, eltern);
+    case Art::Text: {
+        auto *box = new QLineEdit(text, eltern);
+        box->setAlignment(z.ausrichtung == Ausrichtung::Mitte ? Qt::AlignCenter
+                          : z.ausrichtung == Ausrichtung::Rechts
+                              ? Qt::AlignRight | Qt::AlignVCenter
+                              : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setCursorPosition(0);
+        return box;
+    }
+    case Art::Knopf:
+        return new QPushButton(text, eltern);
+    case Art::Option:
+        return new QRadioButton(text, eltern);
+    case Art::Check:
+        return new QCheckBox(text, eltern);
+    }
+    return nullptr;
+}
+
+void gestalte(QWidget *w, const Zeile &z) {
+    w->setObjectName(steuerelemente::objektname(z));
+    w->setGeometry(px(z.ort.x), px(z.ort.y), px(z.ort.breite), px(z.ort.hoehe));
+    if (z.tipp)
+        w->setToolTip(steuerelemente::text(z.tipp));
+    if (z.zugang)
+        w->setAccessibleName(steuerelemente::zugangsname(z));
+    if (z.punkte > 0 || z.fett) {
+        QFont font = w->font();
+        if (z.punkte > 0)
+            font.setPointSizeF(z.punkte);
+        font.setBold(z.fett);
+        w->setFont(font);
+    }
+    if (z.hinten || z.vorne) {
+        QPalette palette = w->palette();
+        const bool eingabe = z.art == Art::Text;
+        if (z.hinten) {
+            const QColor farbe = QColor::fromRgb(z.hinten);
+            palette.setColor(eingabe               ? QPalette::Base
+                             : z.art == Art::Knopf ? QPalette::Button
+                                                   : QPalette::Window,
+                             farbe);
+            if (!eingabe && z.art != Art::Knopf) {
+                // Buttons of every kind fill with the Button role; a check box's own colour is
+                // its background's.
+                w->setBackgroundRole(QPalette::Window);
+                w->setAutoFillBackground(true);
+            }
+        }
+        if (z.vorne)
+            palette.setColor(eingabe ? QPalette::Text : QPalette::WindowText,
+                             QColor::fromRgb(z.vorne));
+        w->setPalette(palette);
+    }
+    passform::merke(w);
+}
+
+// The light palette the window was drawn for, whatever the desktop's theme.
+QPalette hellePalette() {
+    const QColor fenster(239, 239, 239);
+    QPalette p(fenster, fenster);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0, 0, 255));
+    p.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    for (const auto rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, QColor(190, 190, 190));
+    return p;
+}
+
+// Initial texts are fitted like every later one.
+void einpassen(QWidget *w, const Zeile &z) {
+    if (!z.text || steuerelemente::ohneBeschriftung(z))
+        return;
+    const QString text = steuerelemente::text(z.text);
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        passform::fuelle(box, text);
+    else
+        passform::beschrifte(w, text);
+}
+
+} // namespace
+
+void Hauptfenster::stilFestlegen() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void Hauptfenster::stirb(Id id, const char *was) {
+    qFatal("vantrosk: control %s %s", steuerelemente::name(id), was);
+}
+
+QWidget *Hauptfenster::element(Id id, int index) const {
+    const auto &elemente = m_el[static_cast<std::size_t>(id)];
+    const std::size_t i = index > 0 ? std::size_t(index - 1) : 0;
+    if (i >= elemente.size())
+        stirb(id, "has no such element");
+    return elemente[i];
+}
+
+QLineEdit *Hauptfenster::box(Id id, int index) const {
+    return el<QLineEdit>(id, index);
+}
+
+void Hauptfenster::aufbauen() {
+    setObjectName(QStringLiteral("frm_Vantrosk"));
+    setWindowTitle(QStringLiteral("Vantrosk"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(steuerelemente::kBreite), px(steuerelemente::kHoehe));
+    setWindowIcon(QIcon(QPixmap::fromImage(Emblem_Symbol())));
+    // The layout was drawn for a narrow 8-point sans-serif: Liberation Sans has its metrics.
+    // Where it is missing, the platform's sans-serif stands in and the captions are fitted.
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+    // The colours were chosen for a light window: a dark desktop theme would put light text on
+    // the light green and yellow boxes.
+    setPalette(hellePalette());
+
+    QWidget *vorher = nullptr;
+    for (const Zeile &z : steuerelemente::tabelle()) {
+        QWidget *w = erzeuge(z, this);
+        gestalte(w, z);
+        einpassen(w, z);
+        ablegen(w, z);
+        if (w->focusPolicy() & Qt::TabFocus) {
+            if (vorher)
+                setTabOrder(vorher, w);
+            vorher = w;
+        }
+    }
+    // Every id has its control and every array is full, or the program stops here.
+    for (std::size_t i = 0; i < m_el.size(); ++i) {
+        if (m_el[i].empty())
+            stirb(Id(i), "is missing");
+        for (QWidget *w : m_el[i])
+            if (!w)
+                stirb(Id(i), "misses an element");
+    }
+    el<QRadioButton>(Id::opt_bis_6)->setChecked(true);
+}
+
+// Files the control under its id, an array element at its index.
+void Hauptfenster::ablegen(QWidget *w, const Zeile &z) {
+    auto &elemente = m_el[static_cast<std::size_t>(z.id)];
+    const std::size_t i = z.index > 0 ? std::size_t(z.index - 1) : 0;
+    if (elemente.size() <= i)
+        elemente.resize(i + 1);
+    if (elemente[i])
+        stirb(z.id, "appears twice");
+    elemente[i] = w;
+}
