@@ -80,7 +80,7 @@ test)
         -print_final_stats=1 build-fuzz-kern/neu tests/fuzz/kern_korpus
     # The core alone for 64-bit ARM, its kernel checked against the oracle under qemu.
     cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=Release -DVANTROSK_WERROR=ON \
-        -DVANTROSK_NUR_KERN=ON -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
+        -DVANTROSK_NUR_CORE=ON -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64 \
         -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++ \
         "-DCMAKE_CROSSCOMPILING_EMULATOR=qemu-aarch64;-L;/usr/aarch64-linux-gnu"
     cmake --build build-arm64 -j"$(nproc)"

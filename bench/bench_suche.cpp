@@ -1,6 +1,6 @@
 // Speed of the search's core: passes and candidates per second of every kernel the processor
 // has, next to the step-by-step yardstick, from the standard dice with fixed seeds.
-#include "kern/kern.h"
+#include "simd/kern.h"
 #include "messlatte.h"
 #include "optimieren.h"
 #include "vorgaben.h"
@@ -65,7 +65,7 @@ Tempo besser(Tempo a, Tempo b) {
 } // namespace
 
 int main() {
-    const kern::Kern &standardKern = kern::aktiv();
+    const simd::Kern &standardKern = simd::aktiv();
     std::printf("kernels: passes/s with Summ off, candidates/s with Summ on, in millions; the\n"
                 "ratio is to the step-by-step yardstick (three single-precision draws a "
                 "mutation).\n* marks the kernel this build picks on this processor.\n\n");
@@ -77,14 +77,14 @@ int main() {
 
     // Three rounds, each running the yardstick and every kernel in turn, the best of each
     // kept: a shared machine only ever slows a run down, and turns spread it evenly.
-    const auto alle = kern::alle();
+    const auto alle = simd::alle();
     Tempo latte[2][2], tempo[8][2][2];
     for (int runde = 0; runde < 3; ++runde)
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
                 latte[i][j] = besser(latte[i][j], tempoMesslatte(i ? 9 : 6, j));
                 for (std::size_t n = 0; n < alle.size(); ++n)
-                    if (kern::waehle(*alle[n]))
+                    if (simd::waehle(*alle[n]))
                         tempo[n][i][j] = besser(tempo[n][i][j], tempoKern(i ? 9 : 6, j));
             }
     std::printf("%-22s", "yardstick");
@@ -94,7 +94,7 @@ int main() {
                         (j ? latte[i][j].kandidaten : latte[i][j].laeufe) / 1e6);
     std::printf("\n");
     for (std::size_t n = 0; n < alle.size(); ++n) {
-        const kern::Kern *k = alle[n];
+        const simd::Kern *k = alle[n];
         const std::string name = std::string(k == &standardKern ? "* " : "  ") + k->name;
         std::printf("%-22s", name.c_str());
         if (!k->vorhanden()) {
@@ -109,5 +109,5 @@ int main() {
             }
         std::printf("\n");
     }
-    kern::waehle(standardKern);
+    simd::waehle(standardKern);
 }

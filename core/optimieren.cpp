@@ -7,9 +7,9 @@ Optimieren::Optimieren(const Wuerfelsatz &start, float pMittel, Zufall &zufall)
     bool klein = true, neun = true;
     for (const auto &w : m_bester.werte)
         for (std::int16_t f : w) {
-            m_bytes = m_bytes && kern::passtInByte(f);
-            klein = klein && kern::kleineSumme(f);
-            neun = neun && kern::zaehlbar(f);
+            m_bytes = m_bytes && simd::passtInByte(f);
+            klein = klein && simd::kleineSumme(f);
+            neun = neun && simd::zaehlbar(f);
         }
     // Raises stop at 9 and lowerings at 2: faces stay between the start's extremes and those.
     m_satz8.klein = klein;
@@ -23,7 +23,7 @@ Optimieren::Optimieren(const Wuerfelsatz &start, float pMittel, Zufall &zufall)
                 m_satz16.kandidat[d][f] = std::uint16_t(wert);
         }
     m_qb = pMittel;
-    m_lauf.schwelle = kern::schwelle(m_qb);
+    m_lauf.schwelle = simd::schwelle(m_qb);
 }
 
 void Optimieren::setzeZaehler(std::int64_t it, std::int64_t v, std::int64_t zyklen) {
@@ -42,8 +42,8 @@ Wuerfelsatz Optimieren::Kandidat() const {
 }
 
 bool Optimieren::kandidatHatGleicheSummen() const {
-    return m_bytes ? kern::aktiv().gleicheSummen8(m_satz8)
-                   : kern::aktiv().gleicheSummen16(m_satz16);
+    return m_bytes ? simd::aktiv().gleicheSummen8(m_satz8)
+                   : simd::aktiv().gleicheSummen16(m_satz16);
 }
 
 std::array<std::int32_t, 3> Optimieren::summen() const {
@@ -53,13 +53,13 @@ std::array<std::int32_t, 3> Optimieren::summen() const {
 void Optimieren::tabellenBauen(int augenMax) {
     m_tabellenAugenMax = augenMax;
     for (int d = 0; d < 3; ++d) {
-        for (int code = 0; code < kern::kCodes; ++code) {
-            const int c = kern::seite_von(code);
-            const int a = kern::schritt_von(kern::b_von(code));
+        for (int code = 0; code < simd::kCodes; ++code) {
+            const int c = simd::seite_von(code);
+            const int a = simd::schritt_von(simd::b_von(code));
             const int best = m_bester.werte[d][c];
             // Raise only while the face stays within Augen_max; lower only to 2 at least.
-            const bool gilt = kern::senkt(code) ? best > a + 1 : best < augenMax - a + 1;
-            const int wert = kern::senkt(code) ? best - a : best + a;
+            const bool gilt = simd::senkt(code) ? best > a + 1 : best < augenMax - a + 1;
+            const int wert = simd::senkt(code) ? best - a : best + a;
             if (m_bytes) {
                 const std::uint64_t feld = std::uint64_t{0xFF} << (8 * c);
                 m_satz8.und[d][code] = gilt ? ~feld : ~std::uint64_t{0};
@@ -79,7 +79,7 @@ Optimieren::Stand Optimieren::weiter(const Optionen &optionen, const Grenze &gre
         return Stand::Beendet;
     if (optionen.Augen_max != m_tabellenAugenMax)
         tabellenBauen(optionen.Augen_max);
-    const kern::Kern &kern = kern::aktiv();
+    const simd::Kern &kern = simd::aktiv();
     m_lauf.summ = optionen.summ;
     m_lauf.abbruch = &m_abbruch;
     m_lauf.bis = grenze.bis;
@@ -88,15 +88,15 @@ Optimieren::Stand Optimieren::weiter(const Optionen &optionen, const Grenze &gre
         m_lauf.bisKandidat = grenze.kandidaten == INT64_MAX
                                  ? INT64_MAX
                                  : grenze.kandidaten - (m_lauf.kandidaten - anfang);
-        const kern::Ergebnis e = m_bytes ? kern.laufen8(m_satz8, m_lauf, m_zufall.block())
+        const simd::Ergebnis e = m_bytes ? kern.laufen8(m_satz8, m_lauf, m_zufall.block())
                                          : kern.laufen16(m_satz16, m_lauf, m_zufall.block());
-        if (e.ende == kern::Ende::Grenze)
+        if (e.ende == simd::Ende::Grenze)
             return Stand::Laeuft;
-        if (e.ende == kern::Ende::Abbruch) {
+        if (e.ende == simd::Ende::Abbruch) {
             m_beendet = true;
             return Stand::Beendet;
         }
-        m_qb = kern::qualitaet(e.punkte);
+        m_qb = simd::qualitaet(e.punkte);
         ++m_v;
         m_bester = Kandidat();
         m_lauf.schwelle = e.punkte;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kern/kern.h"
+#include "simd/kern.h"
 #include "vergleich.h"
-#include "zufall.h"
+#include "simd/zufall.h"
 
 #include <array>
 #include <chrono>
@@ -26,7 +26,7 @@ struct Optionen {
 // The random search as an object that can stop and go on: the window runs it in slices from
 // its event loop. It starts from a set and its p_mittel and keeps its progress (best set,
 // candidate, counters) itself. The passes run in the kernel the processor suits best
-// (kern/kern.h).
+// (simd/kern.h).
 class Optimieren {
 public:
     // Best set and candidate := start, Qb := pMittel, It := 1. Draws from the program's one
@@ -69,9 +69,9 @@ private:
     // Faces held as bytes while every face of the start fits one: a mutation moves a face at
     // most 3 and never above Augen_max (at most 9) nor below 2, so none leaves that range.
     bool m_bytes = true;
-    kern::Bytesatz m_satz8{};
-    kern::Wortsatz m_satz16{};
-    kern::Lauf m_lauf;
+    simd::Bytesatz m_satz8{};
+    simd::Wortsatz m_satz16{};
+    simd::Lauf m_lauf;
     int m_tabellenAugenMax = -1; // the Augen_max the tables were built for
     double m_qb = 0;
     std::int64_t m_v = 0;

@@ -13,7 +13,7 @@ using namespace vantrosk;
 int main(int argc, char *argv[]) {
     // "--aktiv": which kernel this processor and VANTROSK_KERN give the program.
     if (argc == 2 && std::string_view(argv[1]) == "--aktiv") {
-        std::printf("aktiv: %s\n", kern::aktiv().name);
+        std::printf("aktiv: %s\n", simd::aktiv().name);
         return 0;
     }
     std::vector<kernvergleich::Fall> faelle;
@@ -48,7 +48,7 @@ int main(int argc, char *argv[]) {
     for (const auto &f : faelle)
         orakel.push_back(kernvergleich::orakel(f));
     int fehler = 0, geprueft = 0;
-    for (const kern::Kern *k : kern::alle()) {
+    for (const simd::Kern *k : simd::alle()) {
         if (!k->vorhanden()) {
             std::printf("%-11s this processor lacks it: skipped\n", k->name);
             continue;

@@ -3,7 +3,7 @@
 // One case of the search run by a kernel and by the step-by-step oracle, compared: what the
 // check program (on every processor, also under emulation) and the kernel fuzzer share.
 
-#include "kern/kern.h"
+#include "simd/kern.h"
 #include "optimieren.h"
 #include "referenz.h"
 
@@ -60,9 +60,9 @@ inline referenz::Schrittsuche orakel(const Fall &f) {
 // Empty when the kernel reaches the oracle's end state (or the processor lacks the kernel),
 // else what differs.
 inline std::string vergleiche(const Fall &f, const referenz::Schrittsuche &r,
-                              const vantrosk::kern::Kern &kern) {
+                              const vantrosk::simd::Kern &kern) {
     using namespace vantrosk;
-    if (!kern::waehle(kern))
+    if (!simd::waehle(kern))
         return {};
     Zufall zufall(f.saat);
     Optimieren s(f.start, Paarvergleich(f.start).p_mittel, zufall);

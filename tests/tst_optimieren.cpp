@@ -1,10 +1,10 @@
 #include "hilfen.h"
-#include "kern/kern.h"
+#include "simd/kern.h"
 #include "kernvergleich.h"
 #include "optimieren.h"
 #include "referenz.h"
 #include "vorgaben.h"
-#include "zufall.h"
+#include "simd/zufall.h"
 
 #include <QTest>
 
@@ -54,22 +54,22 @@ class tst_Optimieren : public QObject {
 
     static void kernels_data();
     // Makes the kernel the one in use; nullptr when the processor lacks it.
-    static const kern::Kern *waehle(const QString &name) {
-        const kern::Kern *k = kern::finde(name.toStdString());
+    static const simd::Kern *waehle(const QString &name) {
+        const simd::Kern *k = simd::finde(name.toStdString());
         if (!k)
             qFatal("no kernel %s", qPrintable(name));
-        return kern::waehle(*k) ? k : nullptr;
+        return simd::waehle(*k) ? k : nullptr;
     }
 
     // The kernel the program chose at start-up, before any test chose one.
     QString m_gewaehlt;
 
 private slots:
-    void initTestCase() { m_gewaehlt = QString::fromLatin1(kern::aktiv().name); }
+    void initTestCase() { m_gewaehlt = QString::fromLatin1(simd::aktiv().name); }
     // Back to the best kernel the processor has.
     void cleanup() {
-        for (const kern::Kern *k : kern::alle())
-            kern::waehle(*k);
+        for (const simd::Kern *k : simd::alle())
+            simd::waehle(*k);
     }
 
     void theFastestKernelTheProcessorHasRuns();
@@ -154,9 +154,9 @@ void tst_Optimieren::facesEachFormHolds() {
     QFETCH(bool, byte);
     QFETCH(bool, kleineSumme);
     QFETCH(bool, zaehlbar);
-    QCOMPARE(kern::passtInByte(seite), byte);
-    QCOMPARE(kern::kleineSumme(seite), kleineSumme);
-    QCOMPARE(kern::zaehlbar(seite), zaehlbar);
+    QCOMPARE(simd::passtInByte(seite), byte);
+    QCOMPARE(simd::kleineSumme(seite), kleineSumme);
+    QCOMPARE(simd::zaehlbar(seite), zaehlbar);
 }
 
 // A start set as the search holds it, and the equal-sum test of every kernel on it, around the
@@ -192,7 +192,7 @@ void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem_data() {
         {"sums 65536 apart",
          satz({32767, 32767, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0})},
     };
-    for (const kern::Kern *k : kern::alle())
+    for (const simd::Kern *k : simd::alle())
         for (const Fall &f : faelle)
             QTest::addRow("%s: %s", k->name, f.name) << QString::fromLatin1(k->name) << f.start;
 }
@@ -235,35 +235,35 @@ void tst_Optimieren::codeLayout() {
     QFETCH(bool, senkt);
     QFETCH(int, seite);
     QFETCH(int, schritt);
-    QCOMPARE(kern::b_von(code) + 1, b);
-    QCOMPARE(kern::senkt(code), senkt);
-    QCOMPARE(kern::seite_von(code) + 1, seite);
-    QCOMPARE(kern::schritt_von(kern::b_von(code)), schritt);
+    QCOMPARE(simd::b_von(code) + 1, b);
+    QCOMPARE(simd::senkt(code), senkt);
+    QCOMPARE(simd::seite_von(code) + 1, seite);
+    QCOMPARE(simd::schritt_von(simd::b_von(code)), schritt);
     // 2^52 mod 120^6, worked out with arbitrary precision.
-    QCOMPARE(kern::kAblehnung, std::uint64_t{735755370496});
+    QCOMPARE(simd::kAblehnung, std::uint64_t{735755370496});
 }
 
 void tst_Optimieren::kernels_data() {
     QTest::addColumn<QString>("kern");
-    for (const kern::Kern *k : kern::alle())
+    for (const simd::Kern *k : simd::alle())
         QTest::newRow(k->name) << QString::fromLatin1(k->name);
 }
 
 // Each kernel's generator peels every draw into the oracle's six codes, rejections included.
 void tst_Optimieren::codesAreTheOraclesDigits() {
     QFETCH(QString, kern);
-    const kern::Kern *k = waehle(kern);
+    const simd::Kern *k = waehle(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
-    kern::Zufallsblock block;
-    kern::saeen(block, 99);
+    simd::Zufallsblock block;
+    simd::saeen(block, 99);
     referenz::Zufall orakel(99);
     int gelesen = 0;
     std::int64_t abgelehnt = 0;
     for (int runde = 0; runde < 200; ++runde) {
         k->nachfuellen(block);
-        abgelehnt += kern::kBlock - int(block.anzahl - kern::kVorne);
-        for (unsigned n = kern::kVorne; n < block.anzahl; ++n) {
+        abgelehnt += simd::kBlock - int(block.anzahl - simd::kVorne);
+        for (unsigned n = simd::kVorne; n < block.anzahl; ++n) {
             int codes[6];
             referenz::sechsCodes(orakel, codes);
             for (int m = 0; m < 6; ++m)
@@ -279,7 +279,7 @@ void tst_Optimieren::codesAreTheOraclesDigits() {
 // Each kernel's win counts on sets of bytes, ties and the extremes of a byte included.
 void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
     QFETCH(QString, kern);
-    const kern::Kern *k = waehle(kern);
+    const simd::Kern *k = waehle(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     std::mt19937 zufall(5);
@@ -301,7 +301,7 @@ void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
 // (every pair a tie) and one die all 9s against all 1s (every field at its fullest, 36).
 void tst_Optimieren::fieldCountsMatchTheSimpleCount() {
     QFETCH(QString, kern);
-    const kern::Kern *k = waehle(kern);
+    const simd::Kern *k = waehle(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     std::vector<Wuerfelsatz> saetze = {
@@ -327,21 +327,21 @@ void tst_Optimieren::scoresOrderAsQualities() {
     for (int a = 19; a <= 36; ++a)
         for (int b = 19; b <= 36; ++b)
             for (int c : {19, 24, 30, 36})
-                punkte.push_back(kern::kVerhaeltnisTabelle.w[a][36 - a] +
-                                 kern::kVerhaeltnisTabelle.w[b][36 - b] +
-                                 kern::kVerhaeltnisTabelle.w[c][36 - c]);
+                punkte.push_back(simd::kVerhaeltnisTabelle.w[a][36 - a] +
+                                 simd::kVerhaeltnisTabelle.w[b][36 - b] +
+                                 simd::kVerhaeltnisTabelle.w[c][36 - c]);
     for (std::int32_t p : punkte)
         for (std::int32_t q : punkte)
-            QCOMPARE(p > q, kern::qualitaet(p) > kern::qualitaet(q));
+            QCOMPARE(p > q, simd::qualitaet(p) > simd::qualitaet(q));
     // The Zolbrecht set: 20/36, 21/33, 21/33, each in single precision, their mean in double,
     // worked out by hand.
-    QVERIFY(kern::qualitaet(kern::kVerhaeltnisTabelle.w[20][16] +
-                            2 * kern::kVerhaeltnisTabelle.w[21][12]) == 0.6094276110331217);
+    QVERIFY(simd::qualitaet(simd::kVerhaeltnisTabelle.w[20][16] +
+                            2 * simd::kVerhaeltnisTabelle.w[21][12]) == 0.6094276110331217);
     // The starting threshold from a single-precision p_mittel.
     for (float p : {0.0f, 0.5f, 0.6094276f, 0.6296297f, 0.75f}) {
-        const std::int32_t s = kern::schwelle(p);
-        QVERIFY(kern::qualitaet(s) <= double(p) || s == 0);
-        QVERIFY(kern::qualitaet(s + 1) > double(p));
+        const std::int32_t s = simd::schwelle(p);
+        QVERIFY(simd::qualitaet(s) <= double(p) || s == 0);
+        QVERIFY(simd::qualitaet(s + 1) > double(p));
     }
 }
 
@@ -414,7 +414,7 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
          satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}), 9,
          false, 100000},
     };
-    for (const kern::Kern *k : kern::alle())
+    for (const simd::Kern *k : simd::alle())
         for (const Fall &f : faelle)
             QTest::addRow("%s: %s", k->name, f.name)
                 << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ << f.durchlaeufe
@@ -429,7 +429,7 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     QFETCH(int, durchlaeufe);
     QFETCH(bool, verbessert);
 
-    const kern::Kern *k = waehle(kern);
+    const simd::Kern *k = waehle(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     // The oracle run for a number of passes; the candidates it made bound the case.
@@ -499,7 +499,7 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle_data() {
         {"both, bytes", normal, {6, 9, 9}, {false, true}},
         {"both, 16-bit faces", weit, {9, 6, 6}, {true, false}},
     };
-    for (const kern::Kern *k : kern::alle())
+    for (const simd::Kern *k : simd::alle())
         for (const Fall &f : faelle)
             QTest::addRow("%s: %s", k->name, f.name)
                 << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ;
@@ -510,7 +510,7 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle() {
     QFETCH(Wuerfelsatz, start);
     QFETCH(QVector<int>, augenMax);
     QFETCH(QVector<bool>, summ);
-    const kern::Kern *k = waehle(kern);
+    const simd::Kern *k = waehle(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     kernvergleich::Fall f;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     while (pos < groesse && f.scheiben.size() < 16)
         f.scheiben.push_back(byte() + 1);
     const referenz::Schrittsuche orakel = kernvergleich::orakel(f);
-    for (const vantrosk::kern::Kern *k : vantrosk::kern::alle()) {
+    for (const vantrosk::simd::Kern *k : vantrosk::simd::alle()) {
         const std::string fehler = kernvergleich::vergleiche(f, orakel, *k);
         if (!fehler.empty()) {
             std::fprintf(stderr, "%s differs from the oracle: %s\n", k->name, fehler.c_str());

@@ -12,20 +12,14 @@
 #include "ziel.h"
 
 KERN_ZIEL_BEGINN
-namespace vantrosk::kern::avx2 {
-#define KERN_VBMI 0
-#define KERN_BREITE 32
-#define KERN_NEUN 0
-#define KERN_PORTABEL 0
+namespace vantrosk::simd::avx2 {
+#define KERN_SATZ KERN_AVX2
 #include "schleife.inc"
-#undef KERN_PORTABEL
-#undef KERN_NEUN
-#undef KERN_BREITE
-#undef KERN_VBMI
-} // namespace vantrosk::kern::avx2
+#undef KERN_SATZ
+} // namespace vantrosk::simd::avx2
 KERN_ZIEL_ENDE
 
-namespace vantrosk::kern {
+namespace vantrosk::simd {
 namespace {
 bool vorhanden() {
     return KERN_VORHANDEN;
@@ -34,4 +28,4 @@ bool vorhanden() {
 extern const Kern kAvx2 = {
     "avx2",         vorhanden,         avx2::nachfuellen,    avx2::laufen8,        avx2::laufen16,
     avx2::zaehlen8, avx2::zaehlenNeun, avx2::gleicheSummen8, avx2::gleicheSummen16};
-} // namespace vantrosk::kern
+} // namespace vantrosk::simd

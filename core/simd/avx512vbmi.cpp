@@ -14,20 +14,14 @@
 #include "ziel.h"
 
 KERN_ZIEL_BEGINN
-namespace vantrosk::kern::avx512vbmi {
-#define KERN_VBMI 1
-#define KERN_BREITE 64
-#define KERN_NEUN 0
-#define KERN_PORTABEL 0
+namespace vantrosk::simd::avx512vbmi {
+#define KERN_SATZ KERN_AVX512VBMI
 #include "schleife.inc"
-#undef KERN_PORTABEL
-#undef KERN_NEUN
-#undef KERN_BREITE
-#undef KERN_VBMI
-} // namespace vantrosk::kern::avx512vbmi
+#undef KERN_SATZ
+} // namespace vantrosk::simd::avx512vbmi
 KERN_ZIEL_ENDE
 
-namespace vantrosk::kern {
+namespace vantrosk::simd {
 namespace {
 bool vorhanden() {
     return KERN_VORHANDEN;
@@ -42,4 +36,4 @@ extern const Kern kAvx512vbmi = {"avx512vbmi",
                                  avx512vbmi::zaehlenNeun,
                                  avx512vbmi::gleicheSummen8,
                                  avx512vbmi::gleicheSummen16};
-} // namespace vantrosk::kern
+} // namespace vantrosk::simd

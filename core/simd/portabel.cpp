@@ -3,22 +3,16 @@
 
 #include <chrono>
 
-namespace vantrosk::kern::portabel {
-#define KERN_VBMI 0
-#define KERN_BREITE 16
-#define KERN_NEUN 1
-#define KERN_PORTABEL 1
+namespace vantrosk::simd::portabel {
+#define KERN_SATZ KERN_PORTABEL
 #include "schleife.inc"
-#undef KERN_PORTABEL
-#undef KERN_NEUN
-#undef KERN_BREITE
-#undef KERN_VBMI
+#undef KERN_SATZ
 bool vorhanden() {
     return true;
 }
-} // namespace vantrosk::kern::portabel
+} // namespace vantrosk::simd::portabel
 
-namespace vantrosk::kern {
+namespace vantrosk::simd {
 extern const Kern kPortabel = {"portabel",
                                portabel::vorhanden,
                                portabel::nachfuellen,

@@ -13,20 +13,14 @@
 #include "ziel.h"
 
 KERN_ZIEL_BEGINN
-namespace vantrosk::kern::avx512bw {
-#define KERN_VBMI 0
-#define KERN_BREITE 64
-#define KERN_NEUN 0
-#define KERN_PORTABEL 0
+namespace vantrosk::simd::avx512bw {
+#define KERN_SATZ KERN_AVX512BW
 #include "schleife.inc"
-#undef KERN_PORTABEL
-#undef KERN_NEUN
-#undef KERN_BREITE
-#undef KERN_VBMI
-} // namespace vantrosk::kern::avx512bw
+#undef KERN_SATZ
+} // namespace vantrosk::simd::avx512bw
 KERN_ZIEL_ENDE
 
-namespace vantrosk::kern {
+namespace vantrosk::simd {
 namespace {
 bool vorhanden() {
     return KERN_VORHANDEN;
@@ -41,4 +35,4 @@ extern const Kern kAvx512bw = {"avx512bw",
                                avx512bw::zaehlenNeun,
                                avx512bw::gleicheSummen8,
                                avx512bw::gleicheSummen16};
-} // namespace vantrosk::kern
+} // namespace vantrosk::simd

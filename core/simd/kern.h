@@ -5,7 +5,9 @@
 // the processor has is picked at start-up. VANTROSK_KERN=<name> forces one, for tests and
 // benchmarks; it changes the speed, never a result.
 
+#include "punkte.h"
 #include "vergleich.h"
+#include "zufall.h"
 
 #include <bit>
 #include <chrono>
@@ -13,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-namespace vantrosk::kern {
+namespace vantrosk::simd {
 
 // One mutation is one code in 0..119, read as b (0..9, one less than the step draw b of
 // 1..10), direction (raise, lower) and face (0..5), in that order: code = 12 b + 6 lowering +
@@ -32,28 +34,6 @@ constexpr int seite_von(int code) {
 constexpr int schritt_von(int b) {
     return (b >= 4) + (b >= 7) + (b >= 9);
 }
-
-// A die's six mutations come from one 52-bit random fraction as its first six base-120
-// digits. A fraction whose remainder after them falls below kAblehnung is drawn again
-// (Lemire's rejection), so that every code is exactly uniform.
-inline constexpr std::uint64_t kBruchEins = std::uint64_t{1} << 52;
-inline constexpr std::uint64_t kSechsCodes = 120ull * 120 * 120 * 120 * 120 * 120;
-inline constexpr std::uint64_t kAblehnung = kBruchEins % kSechsCodes;
-
-// The generator: eight interleaved xoshiro256+ streams, draw n from stream n mod 8; the top
-// 52 bits of each output are the fraction. Refilled a block at a time, already peeled: byte m
-// of codes[n] is the code of mutation m of draw n. Rejected draws are taken out.
-inline constexpr int kStroeme = 8;
-inline constexpr int kBlock = 512; // draws
-// Two slots before the block take the draws left over from the last one, so that a candidate
-// always finds its three draws in a row.
-inline constexpr unsigned kVorne = 2;
-struct Zufallsblock {
-    std::uint64_t s[4][kStroeme];
-    alignas(64) std::uint64_t codes[kVorne + kBlock];
-    unsigned pos = kVorne + kBlock, anzahl = kVorne + kBlock;
-};
-void saeen(Zufallsblock &z, std::uint64_t saat);
 
 // The hot loop reads a word's bytes through a byte pointer and as vector lanes, byte m being
 // bits 8m..8m+7: true of little-endian machines only.
@@ -127,37 +107,4 @@ const Kern *finde(std::string_view name);
 // Makes a kernel the one in use (tests and benchmarks); false if the processor lacks it.
 bool waehle(const Kern &kern);
 
-// A winner's single-precision ratio x / (x + y), x > y, is a multiple of 2^-24: as a whole
-// number of 2^-24 it is exact, and three of them add up to the score.
-// Rows are 64 wide, so that finding one takes a shift, not a multiply.
-struct Verhaeltnisse {
-    std::int32_t w[37][64];
-};
-constexpr Verhaeltnisse verhaeltnisse() {
-    Verhaeltnisse v{};
-    for (int x = 0; x <= 36; ++x)
-        for (int y = 0; x + y <= 36; ++y)
-            if (x > y)
-                v.w[x][y] = std::int32_t(float(x) / float(x + y) * 16777216.0f);
-    return v;
-}
-inline constexpr Verhaeltnisse kVerhaeltnisTabelle = verhaeltnisse();
-// The winner's ratio of a pair, whichever of the two counts is the larger: w[x][y] + w[y][x],
-// one of which is 0.
-constexpr Verhaeltnisse siegerVerhaeltnisse() {
-    Verhaeltnisse v{};
-    for (int x = 0; x <= 36; ++x)
-        for (int y = 0; y <= 36; ++y)
-            v.w[x][y] = kVerhaeltnisTabelle.w[x][y] + kVerhaeltnisTabelle.w[y][x];
-    return v;
-}
-inline constexpr Verhaeltnisse kSiegerTabelle = siegerVerhaeltnisse();
-
-// The quality a score stands for, as Qual computes it.
-inline double qualitaet(std::int32_t punkte) {
-    return double(punkte) * 0x1p-24 / 3;
-}
-// The largest score whose quality does not exceed q: a candidate must score above it.
-std::int32_t schwelle(double q);
-
-} // namespace vantrosk::kern
+} // namespace vantrosk::simd

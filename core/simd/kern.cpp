@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vantrosk::kern {
+namespace vantrosk::simd {
 
 extern const Kern kPortabel;
 #if defined(__x86_64__)
@@ -11,13 +11,6 @@ extern const Kern kAvx2, kAvx512bw, kAvx512vbmi;
 #endif
 
 namespace {
-
-std::uint64_t splitmix64(std::uint64_t &x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // Best last.
 const Kern *const kAlle[] = {
@@ -57,16 +50,6 @@ const Kern *gewaehlt = nullptr;
 
 } // namespace
 
-void saeen(Zufallsblock &z, std::uint64_t saat) {
-    for (int strom = 0; strom < kStroeme; ++strom) {
-        for (int w = 0; w < 4; ++w)
-            z.s[w][strom] = splitmix64(saat);
-        if ((z.s[0][strom] | z.s[1][strom] | z.s[2][strom] | z.s[3][strom]) == 0)
-            z.s[0][strom] = 1; // never all zero
-    }
-    z.pos = z.anzahl = kVorne + kBlock;
-}
-
 std::span<const Kern *const> alle() {
     return kAlle;
 }
@@ -91,15 +74,4 @@ bool waehle(const Kern &kern) {
     return true;
 }
 
-std::int32_t schwelle(double q) {
-    if (!(q > 0))
-        return 0;
-    std::int64_t s = std::int64_t(q * 3 * 16777216.0);
-    while (s > 0 && qualitaet(std::int32_t(s)) > q)
-        --s;
-    while (qualitaet(std::int32_t(s + 1)) <= q)
-        ++s;
-    return std::int32_t(s);
-}
-
-} // namespace vantrosk::kern
+} // namespace vantrosk::simd
