@@ -1,8 +1,8 @@
 // Speed of the search's core: passes and candidates per second of every kernel the processor
 // has, next to the step-by-step yardstick, from the standard dice with fixed seeds.
-#include "simd/kern.h"
 #include "messlatte.h"
 #include "optimieren.h"
+#include "simd/kern.h"
 #include "vorgaben.h"
 
 #include <algorithm>

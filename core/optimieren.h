@@ -1,8 +1,8 @@
 #pragma once
 
 #include "simd/kern.h"
-#include "vergleich.h"
 #include "simd/zufall.h"
+#include "vergleich.h"
 
 #include <array>
 #include <chrono>

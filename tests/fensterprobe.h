@@ -23,7 +23,7 @@ template <typename T = QLineEdit> T *el(const QWidget *fenster, const QString &n
     return w;
 }
 
-inline QLineEdit *flaeche(const QWidget *fenster, int d, int f) {
+inline QLineEdit *seite(const QWidget *fenster, int d, int f) {
     return el(fenster, QStringLiteral("txt_w_%1(%2)").arg(d).arg(f));
 }
 
@@ -89,7 +89,7 @@ protected:
         return probe::el<T>(fenster.get(), name);
     }
     QLineEdit *box(const QString &name) const { return el(name); }
-    QLineEdit *flaeche(int d, int f) const { return probe::flaeche(fenster.get(), d, f); }
+    QLineEdit *seite(int d, int f) const { return probe::seite(fenster.get(), d, f); }
     QString text(const QString &name) const { return el(name)->text(); }
     QStringList texte(std::initializer_list<const char *> namen) const {
         QStringList t;
@@ -100,16 +100,16 @@ protected:
     void klick(const QString &name) {
         QTest::mouseClick(el<QAbstractButton>(name), Qt::LeftButton);
     }
-    void setzeFlaechen(const vantrosk::Wuerfelsatz &s) {
+    void setzeSeiten(const vantrosk::Wuerfelsatz &s) {
         for (int d = 1; d <= 3; ++d)
             for (int f = 1; f <= 6; ++f)
-                flaeche(d, f)->setText(QString::number(s(d, f)));
+                seite(d, f)->setText(QString::number(s(d, f)));
     }
     vantrosk::Wuerfelsatz gezeigterSatz() const {
         vantrosk::Wuerfelsatz s;
         for (int d = 1; d <= 3; ++d)
             for (int f = 1; f <= 6; ++f)
-                s(d, f) = zahltext::alsInt16(flaeche(d, f)->text()).value();
+                s(d, f) = zahltext::alsInt16(seite(d, f)->text()).value();
         return s;
     }
 };

@@ -3,9 +3,9 @@
 // One case of the search run by a kernel and by the step-by-step oracle, compared: what the
 // check program (on every processor, also under emulation) and the kernel fuzzer share.
 
-#include "simd/kern.h"
 #include "optimieren.h"
 #include "referenz.h"
+#include "simd/kern.h"
 
 #include <algorithm>
 #include <array>

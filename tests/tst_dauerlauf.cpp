@@ -32,7 +32,7 @@ private:
     QString wo() const { return QStringLiteral("seed %1, step %2: ").arg(saat).arg(schritt); }
     int zahl(int n) { return int((*zufall)() % std::uint64_t(n)); }
     QLineEdit *box(const QString &name) const { return probe::el(fenster.get(), name); }
-    QLineEdit *flaeche(int d, int f) const { return probe::flaeche(fenster.get(), d, f); }
+    QLineEdit *seite(int d, int f) const { return probe::seite(fenster.get(), d, f); }
     bool vonUns(QLineEdit *b) const { return getippt.contains(b) && getippt[b] == b->text(); }
 
     QString zufallsText() {
@@ -74,7 +74,7 @@ private:
         std::optional<vantrosk::Wuerfelsatz> erwartet = vantrosk::Wuerfelsatz{};
         for (int d = 1; d <= 3 && erwartet; ++d)
             for (int f = 1; f <= 6 && erwartet; ++f) {
-                const auto w = zahltext::alsInt16(flaeche(d, f)->text());
+                const auto w = zahltext::alsInt16(seite(d, f)->text());
                 if (w)
                     (*erwartet)(d, f) = *w;
                 else
@@ -140,10 +140,10 @@ private:
             for (int d = 1; d <= 3; ++d) {
                 int summe = 0;
                 for (int f = 1; f <= 6; ++f) {
-                    const auto w = zahltext::alsInt16(flaeche(d, f)->text());
+                    const auto w = zahltext::alsInt16(seite(d, f)->text());
                     QVERIFY2(w, qPrintable(wo() + "the search wrote no number"));
                     summe += *w;
-                    getippt.remove(flaeche(d, f));
+                    getippt.remove(seite(d, f));
                 }
                 QVERIFY2(box(QStringLiteral("txt_sum(%1)").arg(d))->text() ==
                              QString::number(summe),
@@ -212,8 +212,8 @@ private slots:
                 if (name.startsWith(QLatin1String("cmd_")) && name != QLatin1String("cmd_optwin"))
                     for (int d = 1; d <= 3; ++d) // a preset rewrote the faces
                         for (int f = 1; f <= 6; ++f)
-                            if (flaeche(d, f)->text() != getippt.value(flaeche(d, f)))
-                                getippt.remove(flaeche(d, f));
+                            if (seite(d, f)->text() != getippt.value(seite(d, f)))
+                                getippt.remove(seite(d, f));
                 break;
             }
             }

@@ -208,7 +208,7 @@ void tst_Hauptfenster::startUpState() {
     QVERIFY(!el<QCheckBox>("Check_vorgeb")->isChecked());
     for (int d = 1; d <= 3; ++d) {
         for (int f = 1; f <= 6; ++f)
-            QCOMPARE(flaeche(d, f)->text(), QString::number(f));
+            QCOMPARE(seite(d, f)->text(), QString::number(f));
         QCOMPARE(el(QStringLiteral("txt_sum(%1)").arg(d))->text(), QStringLiteral("21"));
     }
     QCOMPARE(text("txt_w_1_2"), QStringLiteral("w1 / w2"));
@@ -278,7 +278,7 @@ void tst_Hauptfenster::presetThenCompare() {
     QCOMPARE(fenster->augen(), *augen);
     for (int d = 1; d <= 3; ++d)
         for (int f = 1; f <= 6; ++f)
-            QCOMPARE(flaeche(d, f)->text(), QString::number((*augen)(d, f)));
+            QCOMPARE(seite(d, f)->text(), QString::number((*augen)(d, f)));
     klick("cmd_Einlesen");
     QCOMPARE(texte({"txt_sum(1)", "txt_sum(2)", "txt_sum(3)"}), summen);
     QCOMPARE(texte({"txt_w_1_2", "txt_w_2_1", "txt_w_2_3", "txt_w_3_2", "txt_w_3_1", "txt_w_1_3"}),
@@ -319,7 +319,7 @@ void tst_Hauptfenster::badFaceTextChangesNothing() {
     klick("cmd_gorv");
     el(box)->setText(text);
     // A later offending box in reading order must not take the focus.
-    flaeche(3, 6)->setText(box == QLatin1String("txt_w_3(6)") ? text : QStringLiteral("x"));
+    seite(3, 6)->setText(box == QLatin1String("txt_w_3(6)") ? text : QStringLiteral("x"));
     klick("cmd_Einlesen");
 
     QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::gorv));
@@ -332,8 +332,8 @@ void tst_Hauptfenster::badFaceTextChangesNothing() {
 
 void tst_Hauptfenster::germanDecimalsRoundHalfToEven() {
     klick("cmd_normal");
-    flaeche(1, 1)->setText(QStringLiteral("2,5"));
-    flaeche(2, 1)->setText(QStringLiteral("3,5"));
+    seite(1, 1)->setText(QStringLiteral("2,5"));
+    seite(2, 1)->setText(QStringLiteral("3,5"));
     klick("cmd_Einlesen");
     QCOMPARE(fenster->augen()(1, 1), 2);
     QCOMPARE(fenster->augen()(2, 1), 4);
@@ -346,9 +346,9 @@ void tst_Hauptfenster::typingWithoutCompareChangesNothing() {
     klick("cmd_Einlesen");
     const vantrosk::Wuerfelsatz vorher = fenster->augen();
     const QStringList boxenVorher = ergebnisse();
-    flaeche(2, 4)->selectAll();
-    QTest::keyClicks(flaeche(2, 4), QStringLiteral("9"));
-    QCOMPARE(flaeche(2, 4)->text(), QStringLiteral("9"));
+    seite(2, 4)->selectAll();
+    QTest::keyClicks(seite(2, 4), QStringLiteral("9"));
+    QCOMPARE(seite(2, 4)->text(), QStringLiteral("9"));
     QCOMPARE(fenster->augen(), vorher);
     QCOMPARE(ergebnisse(), boxenVorher);
 }
@@ -363,11 +363,11 @@ void tst_Hauptfenster::presetChangesNoDerivedBox() {
     QCOMPARE(fenster->vergleich().p_mittel, p);
     QCOMPARE(fenster->vergleich().Summen[0], 30);
     QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
-    QCOMPARE(flaeche(1, 1)->text(), QStringLiteral("6"));
+    QCOMPARE(seite(1, 1)->text(), QStringLiteral("6"));
 }
 
 void tst_Hauptfenster::dieThatNeverWinsShowsInfiniteQuotient() {
-    setzeFlaechen(
+    setzeSeiten(
         vantrosk::Wuerfelsatz{{{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}}}});
     klick("cmd_Einlesen");
     QCOMPARE(text("txt_QQ_1"), QStringLiteral("∞"));
@@ -408,7 +408,7 @@ void tst_Hauptfenster::optionsComeFromTheControlsAndHaltAloneDoesNothing() {
 void tst_Hauptfenster::tabFillsTheFaceGridThenMovesOn() {
     fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-    flaeche(1, 1)->setFocus();
+    seite(1, 1)->setFocus();
     QStringList folge;
     for (int i = 0; i < 31; ++i) {
         folge << QApplication::focusWidget()->objectName();
@@ -433,18 +433,18 @@ void tst_Hauptfenster::tabFillsTheFaceGridThenMovesOn() {
              << "txt_QQ_1";
     QCOMPARE(folge, erwartet);
     // Typing a face and tabbing on fills the grid without the mouse.
-    flaeche(1, 1)->setFocus();
-    flaeche(1, 1)->selectAll();
+    seite(1, 1)->setFocus();
+    seite(1, 1)->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::focusWidget()->setProperty("text", QString());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
-    QCOMPARE(flaeche(1, 1)->text(), QStringLiteral("7"));
-    QCOMPARE(flaeche(1, 2)->text(), QStringLiteral("8"));
+    QCOMPARE(seite(1, 1)->text(), QStringLiteral("7"));
+    QCOMPARE(seite(1, 2)->text(), QStringLiteral("8"));
 }
 
 void tst_Hauptfenster::boxesHaveAccessibleNames() {
-    QCOMPARE(flaeche(1, 3)->accessibleName(), QStringLiteral("Würfel 1, Seite 3"));
+    QCOMPARE(seite(1, 3)->accessibleName(), QStringLiteral("Würfel 1, Seite 3"));
     QCOMPARE(el("txt_sum(2)")->accessibleName(), QStringLiteral("Summe Würfel 2"));
     // A box has no caption of its own: each one needs a name that says what it holds.
     QSet<QString> namen;

@@ -279,20 +279,20 @@ void tst_Lesbarkeit::typedFacesAreWholeOrShowTheirStart() {
     QFETCH(bool, passt);
     fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-    QLineEdit *flaeche = box("txt_w_2(3)");
-    flaeche->setFocus();
-    flaeche->selectAll();
-    QTest::keyClicks(flaeche, wert);
-    QCOMPARE(flaeche->text(), wert);
+    QLineEdit *seitenbox = box("txt_w_2(3)");
+    seitenbox->setFocus();
+    seitenbox->selectAll();
+    QTest::keyClicks(seitenbox, wert);
+    QCOMPARE(seitenbox->text(), wert);
     box("txt_Wurf_anz")->setFocus(); // the box is left
-    QVERIFY(!flaeche->hasFocus());
+    QVERIFY(!seitenbox->hasFocus());
     if (passt) {
-        pruefe(flaeche, wert, false);
+        pruefe(seitenbox, wert, false);
         return;
     }
-    QCOMPARE(flaeche->font().pointSizeF(), passform::kUntergrenze);
-    QCOMPARE(flaeche->cursorPosition(), 0);
-    QVERIFY(!ganzGezeigt(flaeche));
+    QCOMPARE(seitenbox->font().pointSizeF(), passform::kUntergrenze);
+    QCOMPARE(seitenbox->cursorPosition(), 0);
+    QVERIFY(!ganzGezeigt(seitenbox));
 }
 
 // A caption that fits keeps the size it was drawn with; one that does not is lowered only as

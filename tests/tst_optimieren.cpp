@@ -1,10 +1,10 @@
 #include "hilfen.h"
-#include "simd/kern.h"
 #include "kernvergleich.h"
 #include "optimieren.h"
 #include "referenz.h"
-#include "vorgaben.h"
+#include "simd/kern.h"
 #include "simd/zufall.h"
+#include "vorgaben.h"
 
 #include <QTest>
 

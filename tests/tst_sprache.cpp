@@ -65,7 +65,7 @@ void tst_Sprache::windowInEachLanguage() {
                               el<QPushButton>("cmd_Halt")->text(),
                               text("txt_Iterat"),
                               box("txt_Wurf_anz")->toolTip(),
-                              flaeche(2, 3)->accessibleName(),
+                              seite(2, 3)->accessibleName(),
                               el<QLabel>("lbl_Wuerfel_Typ")->text(),
                               el<QLabel>("lbl_W_x_wurf")->text(),
                               text("txt_WX")};

@@ -106,7 +106,7 @@ void tst_Suche::haltBeforeAnySearchDoesNotStopTheNextOne() {
 }
 
 void tst_Suche::unreachableEqualSumsLeaveTheWindowResponsive() {
-    setzeFlaechen(
+    setzeSeiten(
         vantrosk::Wuerfelsatz{{{{1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}}}});
     klick("cmd_Einlesen");
     klick("cmd_optwin");

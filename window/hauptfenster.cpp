@@ -179,7 +179,7 @@ void Hauptfenster::einlesenGeklickt() {
         {Id::txt_w_2_3, &Vergleich::Siege_2_3}, {Id::txt_w_3_2, &Vergleich::Siege_3_2},
         {Id::txt_w_3_1, &Vergleich::Siege_3_1}, {Id::txt_w_1_3, &Vergleich::Siege_1_3},
     };
-    static constexpr Wahrbox kWahr[] = {
+    static constexpr Wahrbox kWahrscheinlichkeiten[] = {
         {Id::txt_p_1_2, &Vergleich::Wahr_1_2}, {Id::txt_p_2_1, &Vergleich::Wahr_2_1},
         {Id::txt_p_2_3, &Vergleich::Wahr_2_3}, {Id::txt_p_3_2, &Vergleich::Wahr_3_2},
         {Id::txt_p_3_1, &Vergleich::Wahr_3_1}, {Id::txt_p_1_3, &Vergleich::Wahr_1_3},
@@ -187,7 +187,7 @@ void Hauptfenster::einlesenGeklickt() {
     // clang-format on
     for (const Siegbox &a : kSiege)
         schreibe(box(a.box), zahltext::ganz(v.*a.feld));
-    for (const Wahrbox &a : kWahr)
+    for (const Wahrbox &a : kWahrscheinlichkeiten)
         schreibe(box(a.box), zahltext::einfach(v.*a.feld));
     const Id quotienten[] = {Id::txt_QQ_1, Id::txt_QQ_2, Id::txt_QQ_3};
     for (int i = 0; i < 3; ++i)
