@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
-    fonts-liberation2)
+    fonts-liberation2 qt6-translations-l10n)
 # For the tests: a virtual X display and X test input for closing the running program, clang
 # and its runtime for the fuzzer, clang-format for the check that the sources are formatted, and
 # a second font for the run that takes the window's own font away, and a cross compiler with

@@ -49,6 +49,7 @@ float groessere(float x, float y) {
 
 Vergleich Paarvergleich(const Wuerfelsatz &augen) {
     Vergleich v;
+    v.Augen = augen;
     for (int d = 1; d <= 3; ++d)
         v.Summen[d - 1] = Summe(augen, d);
 
@@ -74,6 +75,27 @@ Vergleich Paarvergleich(const Wuerfelsatz &augen) {
     p = p + groessere(v.Wahr_3_1, v.Wahr_1_3);
     v.p_mittel = p / 3;
     return v;
+}
+
+Bruch Wahr_exakt(int x, int y) {
+    return x + y == 0 ? Bruch{1, 2} : Bruch::gekuerzt(x, x + y);
+}
+
+std::optional<Bruch> Quot_exakt(int x, int y) {
+    if (x == y)
+        return Bruch{1, 1};
+    const int gross = x > y ? x : y;
+    const int klein = x > y ? y : x;
+    if (klein == 0)
+        return std::nullopt;
+    return Bruch::gekuerzt(gross, klein);
+}
+
+Bruch p_mittel_exakt(const Vergleich &v) {
+    const auto sieger = [](int x, int y) { return Wahr_exakt(x > y ? x : y, x > y ? y : x); };
+    return (sieger(v.Siege_1_2, v.Siege_2_1) + sieger(v.Siege_2_3, v.Siege_3_2) +
+            sieger(v.Siege_3_1, v.Siege_1_3)) /
+           3;
 }
 
 } // namespace vantrosk

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bruch.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vantrosk {
 
@@ -22,6 +25,7 @@ std::int32_t Summe(const Wuerfelsatz &satz, int wuerfel);
 // What "=>" shows for a set. Probabilities, quotients and p_mittel are single precision, as
 // the window shows them; win counts and sums are exact.
 struct Vergleich {
+    Wuerfelsatz Augen; // the set compared
     // 32 bits: six faces near the 16-bit limits must still sum correctly.
     std::array<std::int32_t, 3> Summen{};
     int Siege_1_2 = 0, Siege_2_1 = 0, Siege_2_3 = 0, Siege_3_2 = 0, Siege_3_1 = 0, Siege_1_3 = 0;
@@ -35,5 +39,15 @@ struct Vergleich {
 
 // The dice compared pairwise: sums, win counts, win probabilities, quality quotients, p_mittel.
 Vergleich Paarvergleich(const Wuerfelsatz &augen);
+
+// The exact values behind the single-precision ones, from the win counts x of a die and y of
+// its opponent. A probability leaves ties out; where neither die wins it is 1/2.
+Bruch Wahr_exakt(int x, int y);
+// The larger count over the smaller; none where the smaller is 0 and the larger is not (the
+// quotient is infinite).
+std::optional<Bruch> Quot_exakt(int x, int y);
+// The mean of the three pairs' winning probabilities: p_mittel, and for a cyclic set the
+// quality the search rates it by.
+Bruch p_mittel_exakt(const Vergleich &v);
 
 } // namespace vantrosk

@@ -4,12 +4,146 @@
 <context>
     <name>Hauptfenster</name>
     <message>
-        <source>Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:</source>
-        <translation>Probability of at least %1 hits in %2 throws:</translation>
+        <source>Wieviel Treffer?</source>
+        <translation>At least how many hits?</translation>
     </message>
     <message>
-        <source>Wieviel Treffer?</source>
-        <translation>How many hits?</translation>
+        <source>Satz kopieren</source>
+        <translation>Copy set</translation>
+    </message>
+    <message>
+        <source>Satz einfügen</source>
+        <translation>Paste set</translation>
+    </message>
+    <message>
+        <source>Vergleich kopieren</source>
+        <translation>Copy comparison</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Dieses Feld enthält keine ganze Zahl von -32768 bis 32767: der Satz wurde nicht kopiert.</source>
+        <translation>This box holds no whole number from -32768 to 32767: the set was not copied.</translation>
+    </message>
+    <message>
+        <source>%1 Zahlen: 18 füllen den ganzen Satz, 6 einen Würfel, 1 ein Feld.</source>
+        <translation>%1 numbers: 18 fill the whole set, 6 one die, 1 one box.</translation>
+    </message>
+    <message>
+        <source>Sechs Zahlen füllen einen Würfel: erst ein Feld dieses Würfels wählen.</source>
+        <translation>Six numbers fill one die: first choose a box of that die.</translation>
+    </message>
+    <message>
+        <source>Eine Zahl füllt ein Feld: erst ein Würfelfeld wählen.</source>
+        <translation>One number fills one box: first choose a face box.</translation>
+    </message>
+    <message>
+        <source>Noch kein Vergleich: erst „=&gt;“ klicken.</source>
+        <translation>No comparison yet: click “=&gt;” first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:</source>
+        <comment>one hit</comment>
+        <translation>
+            <numerusform>Probability of at least %1 hit in %2 throw:</numerusform>
+            <numerusform>Probability of at least %1 hit in %2 throws:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:</source>
+        <comment>hits</comment>
+        <translation>
+            <numerusform>Probability of at least %1 hits in %2 throw:</numerusform>
+            <numerusform>Probability of at least %1 hits in %2 throws:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Hilfe</name>
+    <message>
+        <source>Vantrosk – Hilfe</source>
+        <translation>Vantrosk – Help</translation>
+    </message>
+    <message>
+        <source>Über Vantrosk …</source>
+        <translation>About Vantrosk …</translation>
+    </message>
+    <message>
+        <source>Über Vantrosk</source>
+        <translation>About Vantrosk</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Nicht-transitive Würfel: Vergleich, Trefferwahrscheinlichkeiten und die Suche nach besseren zyklischen Sätzen.&lt;/p&gt;&lt;p&gt;Lizenz: MIT&lt;br&gt;Anwendungskennung: %2&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Non-transitive dice: comparison, hit probabilities and the search for better cyclic sets.&lt;/p&gt;&lt;p&gt;Licence: MIT&lt;br&gt;Application id: %2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Rundgang&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Einen Satz laden.&lt;/b&gt; Die sieben Knöpfe in der Mitte legen einen vorgegebenen Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je Würfel, sechs Felder je Zeile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„=&amp;gt;“&lt;/b&gt; liest die achtzehn Seiten und vergleicht die Würfel paarweise: Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was es zeigt, und nennt den genauen Bruch.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„berechnen“&lt;/b&gt; rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit vorgeben“ füllt es die Binomialzeile unten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„optwin“&lt;/b&gt; sucht vom aktuellen Satz aus zufällig nach besseren zyklischen Sätzen; &lt;b&gt;„Halt“&lt;/b&gt; beendet die Suche sofort. Der beste Satz bleibt im Würfelfeld.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl zeigt, von 36.&lt;/li&gt;&lt;li&gt;Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); gleiche Zahlen zählen nicht.&lt;/li&gt;&lt;li&gt;Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die kleinere.&lt;/li&gt;&lt;li&gt;Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs Seiten bis 6 ist 17/27.&lt;/li&gt;&lt;li&gt;Oben rechts: 1 − (1 − p^k)^n mit p der mittleren Gewinn-Wahrscheinlichkeit.&lt;/li&gt;&lt;li&gt;Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die Wahrscheinlichkeit für höchstens k Treffer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tastatur&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.&lt;/li&gt;&lt;li&gt;Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&amp;gt;“ aus, in den Feldern für n, k und p „berechnen“.&lt;/li&gt;&lt;li&gt;F1 öffnet diese Hilfe, Esc schließt sie.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sätze kopieren und einfügen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block 3 × 6.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 Zahlen den Würfel des gewählten Felds, mit einer Zahl das Feld selbst. Trennzeichen: Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. Einfügen vergleicht nicht: dafür „=&amp;gt;“.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den genauen Brüchen als Zeilen mit Tabulatoren.&lt;/li&gt;&lt;li&gt;Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Tour&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Load a set.&lt;/b&gt; The seven buttons in the middle put a preset set into the face grid at the top left. Or type the faces yourself: one row per die, six boxes each.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“=&amp;gt;”&lt;/b&gt; reads the eighteen faces and compares the dice pairwise: sums, wins per pair, win probabilities, win ratios and the mean win probability. Every result box says in its tool tip what it shows and gives the exact fraction.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“Compute”&lt;/b&gt; works with n throws and k hits; with “Set a probability” it fills the binomial row at the bottom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“optwin”&lt;/b&gt; searches at random from the current set for better cyclic sets; &lt;b&gt;“Stop”&lt;/b&gt; ends the search at once. The best set stays in the face grid.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formulas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wins of die a against b: the pairs of faces (i, j) in which a shows the higher number, out of 36.&lt;/li&gt;&lt;li&gt;Win probability p(a, b) = wins(a, b) / (wins(a, b) + wins(b, a)); equal numbers do not count.&lt;/li&gt;&lt;li&gt;Win ratio: the larger win count of a pair divided by the smaller.&lt;/li&gt;&lt;li&gt;A set is cyclic when 1 beats 2, 2 beats 3 and 3 beats 1 (or all the other way round). Its quality is the mean of the three winners’ probabilities; the search takes only sets of higher quality. The best for six faces up to 6 is 17/27.&lt;/li&gt;&lt;li&gt;Top right: 1 − (1 − p^k)^n with p the mean win probability.&lt;/li&gt;&lt;li&gt;Binomial row: C(n, k) · p^k · q^(n − k) with q = 1 − p, and F(k), the probability of at most k hits.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keyboard&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab moves through the face grid row by row, then on.&lt;/li&gt;&lt;li&gt;Enter presses the focused button; in a face box it runs “=&amp;gt;”, in the boxes for n, k and p “Compute”.&lt;/li&gt;&lt;li&gt;F1 opens this help, Esc closes it.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Copying and pasting sets&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ctrl+Shift+C (or “Copy set” in a face box’s context menu) copies the set as three lines of six numbers; a spreadsheet takes it as a 3 × 6 block.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+V (“Paste set”) fills the whole grid with 18 numbers, the die of the chosen box with 6, the box itself with one. Separators: blanks, tabs, line breaks, semicolons and, where the decimal separator is not a comma, commas. Anything else is refused as a whole; the reason appears at the box. Pasting does not compare: that is “=&amp;gt;”.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+R (“Copy comparison”) copies the last comparison with the exact fractions as tab-separated lines.&lt;/li&gt;&lt;li&gt;Ctrl+C and Ctrl+V copy and paste text in a box as usual.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Satztext</name>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von -32768 bis 32767.</source>
+        <translation>“%1” is not a whole number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keine Zahlen.</source>
+        <translation>The clipboard holds no numbers.</translation>
+    </message>
+    <message>
+        <source>0/0: keiner der beiden Würfel gewinnt je; gilt als 1/2</source>
+        <translation>0/0: neither die ever wins; taken as 1/2</translation>
+    </message>
+    <message>
+        <source>0/0: keiner der beiden Würfel gewinnt je; gilt als 1</source>
+        <translation>0/0: neither die ever wins; taken as 1</translation>
+    </message>
+    <message>
+        <source>(Teiler 0: einer der Würfel gewinnt nie; unendlich)</source>
+        <translation>(divisor 0: one die never wins; infinite)</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <source>Seiten</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>gegen</source>
+        <translation>against</translation>
+    </message>
+    <message>
+        <source>Siege</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>exactly</translation>
+    </message>
+    <message>
+        <source>und</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Qualitätsquotient</source>
+        <translation>Win ratio</translation>
+    </message>
+    <message>
+        <source>mittlere Gewinn-Wahrscheinlichkeit</source>
+        <translation>Mean win probability</translation>
     </message>
 </context>
 <context>
@@ -32,7 +166,7 @@
     </message>
     <message>
         <source>Zahlen Einlesen</source>
-        <translation>Read the numbers</translation>
+        <translation>Read the faces</translation>
     </message>
     <message>
         <source>Wahrscheinlichkeit für x Würfe:</source>
@@ -48,11 +182,11 @@
     </message>
     <message>
         <source>Anzahl der Versuche</source>
-        <translation>Number of tries</translation>
+        <translation>Number of throws</translation>
     </message>
     <message>
         <source>berechnen</source>
-        <translation>compute</translation>
+        <translation>Compute</translation>
     </message>
     <message>
         <source>Wieviel Mindest-Treffer?</source>
@@ -68,7 +202,7 @@
     </message>
     <message>
         <source>Qual-Quot</source>
-        <translation>Qual. quot.</translation>
+        <translation>Win ratio</translation>
     </message>
     <message>
         <source>Siege Würfel 1 gegen Würfel 2</source>
@@ -88,7 +222,7 @@
     </message>
     <message>
         <source>Qualitätsquotient Würfel 1 und 2</source>
-        <translation>Quality quotient of dice 1 and 2</translation>
+        <translation>Win ratio of dice 1 and 2</translation>
     </message>
     <message>
         <source>Siege Würfel 2 gegen Würfel 3</source>
@@ -108,7 +242,7 @@
     </message>
     <message>
         <source>Qualitätsquotient Würfel 2 und 3</source>
-        <translation>Quality quotient of dice 2 and 3</translation>
+        <translation>Win ratio of dice 2 and 3</translation>
     </message>
     <message>
         <source>Siege Würfel 3 gegen Würfel 1</source>
@@ -128,19 +262,19 @@
     </message>
     <message>
         <source>Qualitätsquotient Würfel 3 und 1</source>
-        <translation>Quality quotient of dice 3 and 1</translation>
+        <translation>Win ratio of dice 3 and 1</translation>
     </message>
     <message>
         <source>mittlere Gewinn-Wahrscheinlichkeit:</source>
-        <translation>mean win probability:</translation>
+        <translation>Mean win probability:</translation>
     </message>
     <message>
         <source>mittlere Gewinn-Wahrscheinlichkeit</source>
-        <translation>mean win probability</translation>
+        <translation>Mean win probability</translation>
     </message>
     <message>
         <source>normale Würfel</source>
-        <translation>standard dice</translation>
+        <translation>Standard dice</translation>
     </message>
     <message>
         <source>Norm-Würfel</source>
@@ -192,7 +326,7 @@
     </message>
     <message>
         <source>Optimiert die Würfel</source>
-        <translation>Optimizes the dice</translation>
+        <translation>Searches for better cyclic dice</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -204,11 +338,11 @@
     </message>
     <message>
         <source>Zyklische Treffer</source>
-        <translation>Cyclic hits</translation>
+        <translation>Cyclic sets</translation>
     </message>
     <message>
         <source>Zyklische Bedingung wurde erfüllt</source>
-        <translation>Cyclic condition met</translation>
+        <translation>Sets found cyclic</translation>
     </message>
     <message>
         <source>Verbesserungen</source>
@@ -220,7 +354,7 @@
     </message>
     <message>
         <source>Iterationen</source>
-        <translation>Iterations</translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Halt</source>
@@ -244,7 +378,7 @@
     </message>
     <message>
         <source>Summ</source>
-        <translation>Sum</translation>
+        <translation>Equal</translation>
     </message>
     <message>
         <source>Wahrscheinlichkeit vorgeben</source>
@@ -256,7 +390,7 @@
     </message>
     <message>
         <source>vorgegebene Wahrscheinlichkeit</source>
-        <translation>given probability</translation>
+        <translation>Given probability</translation>
     </message>
     <message>
         <source>Treffer-Anzahl k bei</source>
@@ -276,7 +410,7 @@
     </message>
     <message>
         <source>n über k * p^k * q^(N-k)</source>
-        <translation>n choose k * p^k * q^(N-k)</translation>
+        <translation>C(n,k) · p^k · q^(n−k)</translation>
     </message>
     <message>
         <source>Wahrscheinlichkeit für genau k Treffer</source>
@@ -297,6 +431,122 @@
     <message>
         <source>Würfel %1, Seite %2</source>
         <translation>Die %1, face %2</translation>
+    </message>
+    <message>
+        <source>Die Summe der sechs Seiten von Würfel %1.</source>
+        <translation>The sum of the six faces of die %1.</translation>
+    </message>
+    <message>
+        <source>1 − (1 − p^k)^n, p die mittlere Gewinn-Wahrscheinlichkeit: die Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Wurf für Wurf gewonnen wird. Die Binomialwerte zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).</source>
+        <translation>1 − (1 − p^k)^n, p being the mean win probability: the chance that at least one of n rounds of k throws is won throw for throw. The binomial values are in the bottom row (“Set a probability”).</translation>
+    </message>
+    <message>
+        <source>w1 / w2</source>
+        <translation>d1 / d2</translation>
+    </message>
+    <message>
+        <source>w2 / w1</source>
+        <translation>d2 / d1</translation>
+    </message>
+    <message>
+        <source>w2 / w3</source>
+        <translation>d2 / d3</translation>
+    </message>
+    <message>
+        <source>w3 / w2</source>
+        <translation>d3 / d2</translation>
+    </message>
+    <message>
+        <source>w3 / w1</source>
+        <translation>d3 / d1</translation>
+    </message>
+    <message>
+        <source>w1 / w3</source>
+        <translation>d1 / d3</translation>
+    </message>
+    <message>
+        <source>Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2.</source>
+        <translation>Wins: in how many of the 36 pairs of faces die %1 shows a higher number than die %2.</translation>
+    </message>
+    <message>
+        <source>w1:w2</source>
+        <translation>d1:d2</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht.</source>
+        <translation>Probability that die %1 beats die %2: its wins divided by the wins of both; equal numbers do not count.</translation>
+    </message>
+    <message>
+        <source>w2:w1</source>
+        <translation>d2:d1</translation>
+    </message>
+    <message>
+        <source>Qualitätsquotient der Würfel %1 und %2: die größere der beiden Siegzahlen geteilt durch die kleinere; ∞, wenn einer der beiden nie gewinnt.</source>
+        <translation>Win ratio of dice %1 and %2: the larger of the two win counts divided by the smaller; ∞ when one of them never wins.</translation>
+    </message>
+    <message>
+        <source>w2:w3</source>
+        <translation>d2:d3</translation>
+    </message>
+    <message>
+        <source>w3:w2</source>
+        <translation>d3:d2</translation>
+    </message>
+    <message>
+        <source>w3:w1</source>
+        <translation>d3:d1</translation>
+    </message>
+    <message>
+        <source>w1:w3</source>
+        <translation>d1:d3</translation>
+    </message>
+    <message>
+        <source>Das Mittel der drei Wahrscheinlichkeiten, mit denen in jedem Paar der stärkere Würfel gewinnt. Bei einem zyklischen Satz (1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt) ist das seine Qualität.</source>
+        <translation>The mean of the three probabilities with which the stronger die of each pair wins. For a cyclic set (1 beats 2, 2 beats 3 and 3 beats 1, or all the other way round) this is its quality.</translation>
+    </message>
+    <message>
+        <source>Die beste Qualität bisher: das Mittel der drei Gewinn-Wahrscheinlichkeiten eines zyklischen Satzes. Die Suche beginnt beim aktuellen Satz mit der mittleren Gewinn-Wahrscheinlichkeit des letzten Vergleichs und übernimmt nur bessere zyklische Sätze.</source>
+        <translation>The best quality so far: the mean of a cyclic set’s three win probabilities. The search starts from the current set with the mean win probability of the last comparison and takes only better cyclic sets.</translation>
+    </message>
+    <message>
+        <source>Zyklische Sätze, die die Suche seit ihrem Start bewertet hat. Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt.</source>
+        <translation>Cyclic sets the search has rated since it started. Cyclic: die 1 beats 2, 2 beats 3 and 3 beats 1, or all the other way round.</translation>
+    </message>
+    <message>
+        <source>Wie oft die Suche einen besseren zyklischen Satz gefunden hat; der beste steht im Würfelfeld.</source>
+        <translation>How often the search has found a better cyclic set; the best one stands in the face grid.</translation>
+    </message>
+    <message>
+        <source>Durchläufe der Suche: in jedem verändert sie den besten Satz zufällig und bewertet das Ergebnis.</source>
+        <translation>Passes of the search: in each it changes the best set at random and rates the result.</translation>
+    </message>
+    <message>
+        <source>Die Suche erhöht eine Seite höchstens bis 6; höhere Seiten des Startsatzes kann sie nur senken.</source>
+        <translation>The search raises a face to 6 at most; higher faces of the starting set it can only lower.</translation>
+    </message>
+    <message>
+        <source>Die Suche erhöht eine Seite höchstens bis 9; höhere Seiten des Startsatzes kann sie nur senken.</source>
+        <translation>The search raises a face to 9 at most; higher faces of the starting set it can only lower.</translation>
+    </message>
+    <message>
+        <source>Die Suche bewertet nur Sätze, deren drei Würfel dieselbe Summe haben.</source>
+        <translation>The search rates only sets whose three dice have the same sum.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wahrscheinlichkeit p vorgeben: „berechnen“ füllt dann die untere Zeile mit den Binomialwerten für k Treffer bei n Würfen.</source>
+        <translation>Give a probability p of your own: “Compute” then fills the bottom row with the binomial values for k hits in n throws.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Würfe n, übernommen aus „Wie oft würfeln?“.</source>
+        <translation>The number of throws n, taken from “How many throws?”.</translation>
+    </message>
+    <message>
+        <source>Die Wahrscheinlichkeit für genau k Treffer bei n Würfen mit der vorgegebenen Wahrscheinlichkeit p.</source>
+        <translation>The probability of exactly k hits in n throws with the given probability p.</translation>
+    </message>
+    <message>
+        <source>Verteilungsfunktion F: die Wahrscheinlichkeit für höchstens k Treffer bei n Würfen.</source>
+        <translation>Distribution function F: the probability of at most k hits in n throws.</translation>
     </message>
 </context>
 </TS>

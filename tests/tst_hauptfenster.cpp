@@ -69,7 +69,11 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
         QVERIFY2(w->inherits(klasse), qPrintable(name));
         QCOMPARE(w->geometry(),
                  QRect(z.ort.x / 15, z.ort.y / 15, z.ort.breite / 15, z.ort.hoehe / 15));
-        QCOMPARE(w->toolTip(), QString::fromUtf8(z.tipp ? z.tipp : ""));
+        // A tool tip of its own comes first; an explanation may follow.
+        if (z.tipp)
+            QCOMPARE(w->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(z.tipp));
+        else if (!z.erklaerung)
+            QCOMPARE(w->toolTip(), QString());
         QCOMPARE(w->font().bold(), z.fett);
         if (z.punkte > 0)
             QCOMPARE(w->font().pointSizeF(), z.punkte);

@@ -1,5 +1,6 @@
 #include "fensterprobe.h"
 #include "hauptfenster.h"
+#include "hilfe.h"
 #include "passform.h"
 #include "sprache.h"
 #include "steuerelemente.h"
@@ -12,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +131,7 @@ private slots:
     void sumCheckShowsItsGrey();
     void darkDesktopPaletteKeepsTextReadable();
     void everyTextStandsOutOnItsPixels();
+    void helpAndAboutAreWhole();
 };
 
 void tst_Lesbarkeit::initTestCase() {
@@ -189,7 +194,7 @@ void tst_Lesbarkeit::headingAndHintAreWhole() {
     box("txt_Wurf_anz")->setText(n);
     box("txt_Wurf_Treffer")->setText(k);
     klick("cmd_berech");
-    pruefeBeschriftung("lbl_W_x_wurf", Hauptfenster::ueberschrift(k, n));
+    pruefeBeschriftung("lbl_W_x_wurf", Hauptfenster::ueberschrift(k, n, k.toInt(), n.toInt()));
     if (!fenster->hinweisLaeuft()) {
         pruefe(box("txt_WX"), text("txt_WX"), false);
         return;
@@ -426,5 +431,29 @@ void tst_Lesbarkeit::everyTextStandsOutOnItsPixels() {
     }
 }
 
+// The help and "about": their buttons whole, the help's text dark on light and never wider
+// than its window.
+void tst_Lesbarkeit::helpAndAboutAreWhole() {
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
+    Hilfe *hilfe = fenster->hilfe();
+    QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+    auto *text = hilfe->findChild<QTextBrowser *>();
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(kontrast(text->palette().color(QPalette::Base),
+                     text->palette().color(QPalette::Text)) >= 4.5);
+    for (QPushButton *knopf : hilfe->findChildren<QPushButton *>())
+        QVERIFY2(ganzGezeigt(knopf), qPrintable(knopf->text()));
+    QTest::mouseClick(hilfe->findChild<QPushButton *>("cmd_Ueber"), Qt::LeftButton);
+    auto *ueber = hilfe->findChild<QMessageBox *>("dlg_Ueber");
+    QVERIFY(ueber && QTest::qWaitForWindowExposed(ueber));
+    for (QPushButton *knopf : ueber->findChildren<QPushButton *>())
+        QVERIFY2(ganzGezeigt(knopf), qPrintable(knopf->text()));
+    ueber->close();
+    hilfe->close();
+}
+
 QTEST_MAIN(tst_Lesbarkeit)
+
 #include "tst_lesbarkeit.moc"

@@ -41,9 +41,9 @@ void tst_Sprache::windowInEachLanguage_data() {
         "Anzahl der Versuche", "Würfel 2, Seite 3", "Zolbrecht-Würfel",
         "Wahrscheinlichkeit für mindestens 1 Treffer bei 10 Würfen:", "0,9999174"};
     QTest::newRow("English") << "en" << QStringList{
-        "compute", "mean win probability:", "Stop", "Iterations",
-        "Number of tries", "Die 2, face 3", "Zolbrecht dice",
-        "Probability of at least 1 hits in 10 throws:", "0,9999174"};
+        "Compute", "Mean win probability:", "Stop", "Passes",
+        "Number of throws", "Die 2, face 3", "Zolbrecht dice",
+        "Probability of at least 1 hit in 10 throws:", "0,9999174"};
     // Any other language keeps the German window.
     QTest::newRow("French") << "fr" << QStringList{
         "berechnen", "mittlere Gewinn-Wahrscheinlichkeit:", "Halt", "Iterationen",

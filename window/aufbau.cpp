@@ -48,8 +48,9 @@ QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
 void gestalte(QWidget *w, const Zeile &z) {
     w->setObjectName(steuerelemente::objektname(z));
     w->setGeometry(px(z.ort.x), px(z.ort.y), px(z.ort.breite), px(z.ort.hoehe));
-    if (z.tipp)
-        w->setToolTip(steuerelemente::text(z.tipp));
+    const QString tipp = steuerelemente::tipptext(z);
+    if (!tipp.isEmpty())
+        w->setToolTip(tipp);
     if (z.zugang)
         w->setAccessibleName(steuerelemente::zugangsname(z));
     if (z.punkte > 0 || z.fett) {

@@ -2,21 +2,29 @@
 #include "hauptfenster.h"
 
 #include "emblem.h"
+#include "hilfe.h"
 #include "optimieren.h"
 #include "passform.h"
+#include "satztext.h"
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -101,6 +109,155 @@ void Hauptfenster::verbinden() {
     auto *berech = el<QPushButton>(Id::cmd_berech);
     for (Id id : {Id::txt_Wurf_anz, Id::txt_Wurf_Treffer, Id::txt_k, Id::txt_p_vorgeb})
         connect(box(id), &QLineEdit::returnPressed, berech, &QPushButton::click);
+    aktionenAnlegen();
+}
+
+// Shortcuts that leave Ctrl+C and Ctrl+V to the boxes' text: with Shift they act on the set.
+void Hauptfenster::aktionenAnlegen() {
+    const auto aktion = [this](QAction *&a, const QString &text, const QKeySequence &taste,
+                               void (Hauptfenster::*handler)()) {
+        a = new QAction(text, this);
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    aktion(m_satzKopieren, tr("Satz kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+           &Hauptfenster::satzKopieren);
+    aktion(m_satzEinfuegen, tr("Satz einfügen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+           &Hauptfenster::satzEinfuegen);
+    aktion(m_vergleichKopieren, tr("Vergleich kopieren"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &Hauptfenster::vergleichKopieren);
+    QAction *hilfe = nullptr;
+    aktion(hilfe, tr("Hilfe"), QKeySequence::HelpContents, &Hauptfenster::hilfeZeigen);
+
+    // The face boxes' and the result boxes' menus: Qt's own entries, then ours.
+    for (Id wuerfel : steuerelemente::kWuerfelboxen)
+        for (int f = 1; f <= 6; ++f) {
+            QLineEdit *b = box(wuerfel, f);
+            b->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(b, &QWidget::customContextMenuRequested, this,
+                    [this, b](const QPoint &wo) { kontextmenue(b, wo, true); });
+        }
+    for (const steuerelemente::Zeile &z : steuerelemente::tabelle()) {
+        if (z.art != steuerelemente::Art::Text || !z.erklaerung)
+            continue;
+        QLineEdit *b = box(z.id, z.index);
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this,
+                [this, b](const QPoint &wo) { kontextmenue(b, wo, false); });
+    }
+}
+
+void Hauptfenster::kontextmenue(QLineEdit *b, const QPoint &wo, bool seite) {
+    QMenu *menue = b->createStandardContextMenu();
+    menue->setObjectName(QStringLiteral("menu_Kontext"));
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addSeparator();
+    if (seite) {
+        menue->addAction(m_satzKopieren);
+        menue->addAction(m_satzEinfuegen);
+        m_menue = menue;
+        m_menueSeite = b;
+    }
+    menue->addAction(m_vergleichKopieren);
+    menue->popup(b->mapToGlobal(wo));
+}
+
+QLineEdit *Hauptfenster::arbeitsSeite() const {
+    QWidget *kandidat = m_menue && m_menue->isVisible() ? m_menueSeite.data() : focusWidget();
+    for (Id wuerfel : steuerelemente::kWuerfelboxen)
+        for (int f = 1; f <= 6; ++f)
+            if (box(wuerfel, f) == kandidat)
+                return box(wuerfel, f);
+    return nullptr;
+}
+
+void Hauptfenster::melde(QWidget *wo, const QString &grund) {
+    QToolTip::showText(wo->mapToGlobal(QPoint(0, wo->height())), grund, wo);
+}
+
+void Hauptfenster::setzeGenau(Id id, const QString &genau) {
+    const QString tipp = steuerelemente::tipptext(steuerelemente::zeile(id));
+    box(id)->setToolTip(tipp.isEmpty() ? genau : tipp + QLatin1Char('\n') + genau);
+}
+
+std::optional<vantrosk::Wuerfelsatz> Hauptfenster::liesSatz() {
+    // All eighteen faces are read before anything is written: a half-read set would mix two
+    // sets. The order is face by face, each for die 1, 2, 3.
+    std::array<QLineEdit *, 18> boxen;
+    for (int f = 1; f <= 6; ++f)
+        for (int d = 1; d <= 3; ++d)
+            boxen[(f - 1) * 3 + d - 1] = box(steuerelemente::kWuerfelboxen[d - 1], f);
+    const auto werte = liesGanz(boxen);
+    if (!werte)
+        return std::nullopt;
+    vantrosk::Wuerfelsatz augen;
+    for (int f = 1; f <= 6; ++f)
+        for (int d = 1; d <= 3; ++d)
+            augen(d, f) = (*werte)[(f - 1) * 3 + d - 1];
+    return augen;
+}
+
+void Hauptfenster::satzKopieren() {
+    const auto augen = liesSatz();
+    if (!augen)
+        return melde(focusWidget(), tr("Dieses Feld enthält keine ganze Zahl von -32768 bis "
+                                       "32767: der Satz wurde nicht kopiert."));
+    QGuiApplication::clipboard()->setText(satztext::alsText(*augen));
+}
+
+// 18 numbers fill the grid, 6 the die of the box the user works in, 1 that box. Anything else
+// changes nothing, and the user is told why at the box.
+void Hauptfenster::satzEinfuegen() {
+    QLineEdit *ziel = arbeitsSeite();
+    QWidget *meldeort = ziel ? static_cast<QWidget *>(ziel) : box(Id::txt_w_1, 1);
+    const auto gelesen = satztext::zahlen(QGuiApplication::clipboard()->text());
+    if (const auto *grund = std::get_if<QString>(&gelesen))
+        return melde(meldeort, *grund);
+    const auto &zahlen = std::get<std::vector<std::int16_t>>(gelesen);
+    const int n = int(zahlen.size());
+    if (n == 18) {
+        for (int d = 1; d <= 3; ++d)
+            for (int f = 1; f <= 6; ++f)
+                zeigeSeite(d, f, zahlen[std::size_t((d - 1) * 6 + f - 1)]);
+        return;
+    }
+    if (n != 6 && n != 1)
+        return melde(
+            meldeort,
+            tr("%1 Zahlen: 18 füllen den ganzen Satz, 6 einen Würfel, 1 ein Feld.").arg(n));
+    if (!ziel)
+        return melde(meldeort,
+                     n == 6 ? tr("Sechs Zahlen füllen einen Würfel: erst ein Feld dieses Würfels "
+                                 "wählen.")
+                            : tr("Eine Zahl füllt ein Feld: erst ein Würfelfeld wählen."));
+    int wuerfel = 0;
+    for (int d = 1; d <= 3 && !wuerfel; ++d)
+        for (int f = 1; f <= 6; ++f)
+            if (box(steuerelemente::kWuerfelboxen[d - 1], f) == ziel)
+                wuerfel = d;
+    if (n == 6) {
+        for (int f = 1; f <= 6; ++f)
+            zeigeSeite(wuerfel, f, zahlen[std::size_t(f - 1)]);
+        return;
+    }
+    ziel->insert(zahltext::ganz(zahlen.front()));
+    passform::anpassen(ziel);
+}
+
+void Hauptfenster::vergleichKopieren() {
+    if (!m_verglichen)
+        return melde(el<QWidget>(Id::cmd_Einlesen), tr("Noch kein Vergleich: erst „=>“ klicken."));
+    QGuiApplication::clipboard()->setText(satztext::vergleichAlsText(m_vergleich));
+}
+
+void Hauptfenster::hilfeZeigen() {
+    if (!m_hilfe)
+        m_hilfe = new Hilfe(this);
+    m_hilfe->show();
+    m_hilfe->raise();
+    m_hilfe->activateWindow();
 }
 
 void Hauptfenster::laden() {
@@ -144,22 +301,13 @@ void Hauptfenster::zeigeSeite(int wuerfel, int seite, std::int16_t wert) {
 }
 
 void Hauptfenster::einlesenGeklickt() {
-    // All eighteen faces are read before anything is written: a half-read set would mix two
-    // sets. The order is face by face, each for die 1, 2, 3.
-    std::array<QLineEdit *, 18> boxen;
-    for (int f = 1; f <= 6; ++f)
-        for (int d = 1; d <= 3; ++d)
-            boxen[(f - 1) * 3 + d - 1] = box(steuerelemente::kWuerfelboxen[d - 1], f);
-    const auto werte = liesGanz(boxen);
-    if (!werte)
+    const auto gelesen = liesSatz();
+    if (!gelesen)
         return;
-    vantrosk::Wuerfelsatz augen;
-    for (int f = 1; f <= 6; ++f)
-        for (int d = 1; d <= 3; ++d)
-            augen(d, f) = (*werte)[(f - 1) * 3 + d - 1];
-
+    const vantrosk::Wuerfelsatz &augen = *gelesen;
     m_augen = augen;
     m_vergleich = vantrosk::Paarvergleich(augen);
+    m_verglichen = true;
     const vantrosk::Vergleich &v = m_vergleich;
     for (int d = 1; d <= 3; ++d)
         schreibe(box(Id::txt_sum, d), zahltext::ganz(v.Summen[d - 1]));
@@ -193,6 +341,16 @@ void Hauptfenster::einlesenGeklickt() {
     for (int i = 0; i < 3; ++i)
         schreibe(box(quotienten[i]), zahltext::einfach(v.Qual_Quot[i]));
     schreibe(box(Id::txt_p), zahltext::einfach(v.p_mittel));
+
+    // The exact values in the tool tips: a probability's box and its opponent's count, a
+    // quotient's pair.
+    for (int i = 0; i < 6; ++i)
+        setzeGenau(kWahrscheinlichkeiten[i].box,
+                   satztext::wahrBruch(v.*kSiege[i].feld, v.*kSiege[i ^ 1].feld));
+    for (int i = 0; i < 3; ++i)
+        setzeGenau(quotienten[i],
+                   satztext::quotBruch(v.*kSiege[2 * i].feld, v.*kSiege[2 * i + 1].feld));
+    setzeGenau(Id::txt_p, satztext::mittelBruch(v));
 }
 
 void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ) {
@@ -210,6 +368,7 @@ void Hauptfenster::optwinGeklickt() {
     m_gezeigtV = 0;
     m_gezeigtZyklen = 0;
     schreibe(box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
+    setzeGenau(Id::txt_qb, satztext::bruch(vantrosk::p_mittel_exakt(m_vergleich)));
     schreibe(box(Id::txt_Verbess), QString());
     schreibe(box(Id::txt_Iterat), QString());
 }
@@ -235,6 +394,9 @@ void Hauptfenster::sucheZeigen(const vantrosk::Optimieren &s) {
         const auto summen = s.summen();
         for (int d = 1; d <= 3; ++d)
             schreibe(box(Id::txt_sum, d), zahltext::ganz(summen[d - 1]));
+        // A taken set is cyclic: its quality is the mean of its winners' probabilities.
+        setzeGenau(Id::txt_qb,
+                   satztext::bruch(vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(bester))));
     }
 }
 
@@ -258,7 +420,7 @@ void Hauptfenster::trefferwahrscheinlichkeit() {
         return markiere(treffer);
 
     const QString nText = anzahl->text(), kText = treffer->text();
-    passform::beschrifte(el<QLabel>(Id::lbl_W_x_wurf), ueberschrift(kText, nText));
+    passform::beschrifte(el<QLabel>(Id::lbl_W_x_wurf), ueberschrift(kText, nText, k, n));
     if (k > n) {
         // A hint that is running starts again with the new n.
         m_hinweisN = nText;
@@ -271,9 +433,13 @@ void Hauptfenster::trefferwahrscheinlichkeit() {
              zahltext::einfach(vantrosk::Wahrsch_Mindest(m_vergleich.p_mittel, n, k)));
 }
 
-QString Hauptfenster::ueberschrift(const QString &kText, const QString &nText) {
+QString Hauptfenster::ueberschrift(const QString &kText, const QString &nText, int k, int n) {
+    // English counts both: the translation of each variant chooses by n.
+    const QString text =
+        k == 1 ? tr("Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:", "one hit", n)
+               : tr("Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:", "hits", n);
     // Both at once: a typed text holding "%2" stays as typed.
-    return tr("Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:").arg(kText, nText);
+    return text.arg(kText, nText);
 }
 
 void Hauptfenster::hinweisSchritt() {

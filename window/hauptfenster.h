@@ -1,17 +1,22 @@
 #pragma once
 
+#include "hilfe.h"
 #include "optimieren.h"
 #include "steuerelemente.h"
 #include "suchlauf.h"
 #include "vergleich.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QLineEdit;
 
 // The program's one window, frm_Vantrosk. It keeps the current set and its comparison; each
@@ -40,8 +45,17 @@ public:
     // to. Left out when the user names a style on the command line.
     static void stilFestlegen();
 
-    // The heading "berechnen" writes, in the window's language, with k and n as typed.
-    static QString ueberschrift(const QString &kText, const QString &nText);
+    // The heading "berechnen" writes, in the window's language, with k and n as typed; k and n
+    // as read choose the grammatical number.
+    static QString ueberschrift(const QString &kText, const QString &nText, int k, int n);
+
+    // The actions the keyboard and the boxes' context menus share: copy and paste a set,
+    // copy the comparison, help.
+    QAction *satzKopierenAktion() const { return m_satzKopieren; }
+    QAction *satzEinfuegenAktion() const { return m_satzEinfuegen; }
+    QAction *vergleichKopierenAktion() const { return m_vergleichKopieren; }
+    // The help window, once F1 has opened it.
+    Hilfe *hilfe() const { return m_hilfe; }
 
     // The hint for k > n: ">" + n and the empty caption in turn, twenty tenths of a second.
     static constexpr std::chrono::milliseconds kHinweisTakt{100};
@@ -69,11 +83,26 @@ private:
     void vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ);
     void berechnenGeklickt();
     void optwinGeklickt();
+    void satzKopieren();
+    void satzEinfuegen();
+    void vergleichKopieren();
+    void hilfeZeigen();
 
     void trefferwahrscheinlichkeit();
     void binomialreihe();
     void hinweisSchritt();
     void sucheZeigen(const vantrosk::Optimieren &suche);
+    void aktionenAnlegen();
+    // The eighteen faces as the boxes hold them; the first box without a whole number is
+    // marked and nothing is returned.
+    std::optional<vantrosk::Wuerfelsatz> liesSatz();
+    void kontextmenue(QLineEdit *box, const QPoint &wo, bool seite);
+    // The face box the user works in: the one whose menu is open, else the focused one.
+    QLineEdit *arbeitsSeite() const;
+    // Why something was refused, as a tool tip at the box.
+    void melde(QWidget *wo, const QString &grund);
+    // A box's tool tip with the exact value of what it shows after it.
+    void setzeGenau(Id id, const QString &genau);
 
     // Every control, resolved once when the window is built: an array element by its index
     // (from 1), any other control as index 0.
@@ -92,10 +121,18 @@ private:
 
     vantrosk::Wuerfelsatz m_augen;
     vantrosk::Vergleich m_vergleich;
+    bool m_verglichen = false;
     Suchlauf m_suchlauf;
     std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
     std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
     QTimer m_hinweis;
     int m_hinweisSchritt = 0;
     QString m_hinweisN;
+    QAction *m_satzKopieren = nullptr;
+    QAction *m_satzEinfuegen = nullptr;
+    QAction *m_vergleichKopieren = nullptr;
+    // The face box whose context menu is open, while it is.
+    QPointer<QMenu> m_menue;
+    QPointer<QLineEdit> m_menueSeite;
+    QPointer<Hilfe> m_hilfe;
 };

@@ -1,6 +1,7 @@
 #include "sprache.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -8,6 +9,11 @@ namespace sprache {
 
 namespace {
 QTranslator &uebersetzer() {
+    static QTranslator t;
+    return t;
+}
+// Qt's own texts: context menus, standard dialogs' buttons.
+QTranslator &qtUebersetzer() {
     static QTranslator t;
     return t;
 }
@@ -22,6 +28,12 @@ QString gewuenscht() {
 
 bool setzen(const QString &sprache) {
     QCoreApplication::removeTranslator(&uebersetzer());
+    QCoreApplication::removeTranslator(&qtUebersetzer());
+    // Qt speaks English on its own; its German comes from its translations, where installed.
+    if (sprache == QLatin1String("de") &&
+        qtUebersetzer().load(QStringLiteral("qtbase_de"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtUebersetzer());
     if (sprache != QLatin1String("en"))
         return true;
     return uebersetzer().load(QStringLiteral(":/i18n/vantrosk_en.qm")) &&

@@ -8,8 +8,9 @@ namespace sprache {
 // The language the system asks for: "en" or "de".
 QString gewuenscht();
 
-// Installs the translation for "en", removes any for every other language; chosen once at
-// start-up, before the window is built. False if the translation could not be loaded.
+// Installs the translation for "en", removes any for every other language, and for German Qt's
+// own German texts where they are installed; chosen once at start-up, before the window is
+// built. False if the English translation could not be loaded.
 bool setzen(const QString &sprache);
 
 } // namespace sprache

@@ -1,6 +1,7 @@
 #include "steuerelemente.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <iterator>
 #include <vector>
@@ -21,43 +22,43 @@ const Zeile kKopf[] = {
 };
 // The rest, from the sums on.
 const Zeile kRest[] = {
-    {.id = Id::txt_sum, .art = Art::Text, .index = 1, .wuerfel = 1, .ort = {4320, 600, 615, 285}, .text = "21", .hinten = qRgb(255, 0, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Summe Würfel %1")},
-    {.id = Id::txt_sum, .art = Art::Text, .index = 2, .wuerfel = 2, .ort = {4320, 960, 615, 285}, .text = "21", .hinten = qRgb(255, 0, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Summe Würfel %1")},
-    {.id = Id::txt_sum, .art = Art::Text, .index = 3, .wuerfel = 3, .ort = {4320, 1320, 615, 285}, .text = "21", .hinten = qRgb(255, 0, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Summe Würfel %1")},
+    {.id = Id::txt_sum, .art = Art::Text, .index = 1, .wuerfel = 1, .ort = {4320, 600, 615, 285}, .text = "21", .hinten = qRgb(255, 0, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Summe Würfel %1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Summe der sechs Seiten von Würfel %1.")},
+    {.id = Id::txt_sum, .art = Art::Text, .index = 2, .wuerfel = 2, .ort = {4320, 960, 615, 285}, .text = "21", .hinten = qRgb(255, 0, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Summe Würfel %1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Summe der sechs Seiten von Würfel %1.")},
+    {.id = Id::txt_sum, .art = Art::Text, .index = 3, .wuerfel = 3, .ort = {4320, 1320, 615, 285}, .text = "21", .hinten = qRgb(255, 0, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Summe Würfel %1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Summe der sechs Seiten von Würfel %1.")},
     {.id = Id::cmd_Einlesen, .art = Art::Knopf, .ort = {5160, 600, 495, 975}, .text = "=>", .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Zahlen Einlesen"), .punkte = 9.75, .fett = true, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Zahlen Einlesen")},
     {.id = Id::lbl_W_x_wurf, .art = Art::Label, .ort = {5880, 120, 6135, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit für x Würfe:"), .vorne = qRgb(255, 0, 0), .punkte = 9.75, .fett = true},
-    {.id = Id::txt_WX, .art = Art::Text, .ort = {9600, 480, 2415, 330}, .text = "", .hinten = qRgb(0, 0, 0), .vorne = qRgb(255, 0, 0), .punkte = 9.75, .fett = true, .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Trefferwahrscheinlichkeit")},
+    {.id = Id::txt_WX, .art = Art::Text, .ort = {9600, 480, 2415, 330}, .text = "", .hinten = qRgb(0, 0, 0), .vorne = qRgb(255, 0, 0), .punkte = 9.75, .fett = true, .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Trefferwahrscheinlichkeit"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "1 − (1 − p^k)^n, p die mittlere Gewinn-Wahrscheinlichkeit: die Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Wurf für Wurf gewonnen wird. Die Binomialwerte zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).")},
     {.id = Id::lbl_Wurf_anz, .art = Art::Label, .ort = {6840, 1080, 1695, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Wie oft würfeln?"), .punkte = 9.75, .fett = true},
     {.id = Id::txt_Wurf_anz, .art = Art::Text, .ort = {8520, 960, 855, 330}, .text = "10", .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Anzahl der Versuche"), .punkte = 9.75, .fett = true, .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wie oft würfeln?")},
     {.id = Id::cmd_berech, .art = Art::Knopf, .ort = {9600, 960, 2415, 735}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "berechnen"), .hinten = qRgb(255, 128, 0), .punkte = 9.75, .fett = true},
     {.id = Id::lbl_treffer, .art = Art::Label, .ort = {5880, 1440, 2655, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Wieviel Mindest-Treffer?"), .punkte = 9.75, .fett = true},
     {.id = Id::txt_Wurf_Treffer, .art = Art::Text, .ort = {8520, 1320, 855, 345}, .text = "1", .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Darf nicht höher sein,als die Wurfanzahl"), .punkte = 9.75, .fett = true, .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wieviel Mindest-Treffer?")},
-    {.id = Id::lbl_w_1_2, .art = Art::Label, .ort = {360, 1800, 615, 255}, .text = "w1 / w2"},
+    {.id = Id::lbl_w_1_2, .art = Art::Label, .ort = {360, 1800, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w1 / w2")},
     {.id = Id::lbl_Wahr_1, .art = Art::Label, .ort = {1320, 1800, 855, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrsch. p")},
-    {.id = Id::lbl_w_2_1, .art = Art::Label, .ort = {2520, 1800, 615, 255}, .text = "w2 / w1"},
+    {.id = Id::lbl_w_2_1, .art = Art::Label, .ort = {2520, 1800, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w2 / w1")},
     {.id = Id::lbl_Wahr_2, .art = Art::Label, .ort = {3480, 1800, 855, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrsch. p")},
     {.id = Id::lbl_Qual_Quot, .art = Art::Label, .ort = {4800, 1800, 975, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Qual-Quot"), .punkte = 8.25, .fett = true},
-    {.id = Id::lbl_w_2_3, .art = Art::Label, .ort = {360, 2520, 615, 255}, .text = "w2 / w3"},
-    {.id = Id::lbl_w_3_2, .art = Art::Label, .ort = {2520, 2520, 615, 255}, .text = "w3 / w2"},
-    {.id = Id::lbl_w_3_1, .art = Art::Label, .ort = {360, 3240, 615, 255}, .text = "w3 / w1"},
-    {.id = Id::lbl_w_1_3, .art = Art::Label, .ort = {2520, 3240, 615, 255}, .text = "w1 / w3"},
-    {.id = Id::txt_w_1_2, .art = Art::Text, .ort = {240, 2040, 855, 285}, .text = "w1 / w2", .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 1 gegen Würfel 2")},
-    {.id = Id::txt_p_1_2, .art = Art::Text, .ort = {1320, 2040, 855, 285}, .text = "w1:w2", .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 1 gegen Würfel 2")},
-    {.id = Id::txt_w_2_1, .art = Art::Text, .ort = {2400, 2040, 855, 285}, .text = "w2 / w1", .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 2 gegen Würfel 1")},
-    {.id = Id::txt_p_2_1, .art = Art::Text, .ort = {3480, 2040, 855, 285}, .text = "w2:w1", .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 2 gegen Würfel 1")},
-    {.id = Id::txt_QQ_1, .art = Art::Text, .ort = {4800, 2040, 855, 285}, .text = "", .hinten = qRgb(0, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient Würfel 1 und 2")},
-    {.id = Id::txt_w_2_3, .art = Art::Text, .ort = {240, 2760, 855, 285}, .text = "w2 / w3", .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 2 gegen Würfel 3")},
-    {.id = Id::txt_p_2_3, .art = Art::Text, .ort = {1320, 2760, 855, 285}, .text = "w2:w3", .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 2 gegen Würfel 3")},
-    {.id = Id::txt_w_3_2, .art = Art::Text, .ort = {2400, 2760, 855, 285}, .text = "w3 / w2", .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 3 gegen Würfel 2")},
-    {.id = Id::txt_p_3_2, .art = Art::Text, .ort = {3480, 2760, 855, 285}, .text = "w3:w2", .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 3 gegen Würfel 2")},
-    {.id = Id::txt_QQ_2, .art = Art::Text, .ort = {4800, 2760, 855, 285}, .text = "", .hinten = qRgb(0, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient Würfel 2 und 3")},
-    {.id = Id::txt_w_3_1, .art = Art::Text, .ort = {240, 3480, 855, 285}, .text = "w3 / w1", .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 3 gegen Würfel 1")},
-    {.id = Id::txt_p_3_1, .art = Art::Text, .ort = {1320, 3480, 855, 285}, .text = "w3:w1", .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 3 gegen Würfel 1")},
-    {.id = Id::txt_w_1_3, .art = Art::Text, .ort = {2400, 3480, 855, 285}, .text = "w1 / w3", .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 1 gegen Würfel 3")},
-    {.id = Id::txt_p_1_3, .art = Art::Text, .ort = {3480, 3480, 855, 285}, .text = "w1:w3", .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 1 gegen Würfel 3")},
-    {.id = Id::txt_QQ_3, .art = Art::Text, .ort = {4800, 3480, 855, 285}, .text = "", .hinten = qRgb(0, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient Würfel 3 und 1")},
+    {.id = Id::lbl_w_2_3, .art = Art::Label, .ort = {360, 2520, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w2 / w3")},
+    {.id = Id::lbl_w_3_2, .art = Art::Label, .ort = {2520, 2520, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w3 / w2")},
+    {.id = Id::lbl_w_3_1, .art = Art::Label, .ort = {360, 3240, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w3 / w1")},
+    {.id = Id::lbl_w_1_3, .art = Art::Label, .ort = {2520, 3240, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w1 / w3")},
+    {.id = Id::txt_w_1_2, .art = Art::Text, .ort = {240, 2040, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w1 / w2"), .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 1 gegen Würfel 2"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2."), .paar = {1, 2}},
+    {.id = Id::txt_p_1_2, .art = Art::Text, .ort = {1320, 2040, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w1:w2"), .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 1 gegen Würfel 2"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht."), .paar = {1, 2}},
+    {.id = Id::txt_w_2_1, .art = Art::Text, .ort = {2400, 2040, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w2 / w1"), .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 2 gegen Würfel 1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2."), .paar = {2, 1}},
+    {.id = Id::txt_p_2_1, .art = Art::Text, .ort = {3480, 2040, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w2:w1"), .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 2 gegen Würfel 1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht."), .paar = {2, 1}},
+    {.id = Id::txt_QQ_1, .art = Art::Text, .ort = {4800, 2040, 855, 285}, .text = "", .hinten = qRgb(0, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient Würfel 1 und 2"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient der Würfel %1 und %2: die größere der beiden Siegzahlen geteilt durch die kleinere; ∞, wenn einer der beiden nie gewinnt."), .paar = {1, 2}},
+    {.id = Id::txt_w_2_3, .art = Art::Text, .ort = {240, 2760, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w2 / w3"), .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 2 gegen Würfel 3"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2."), .paar = {2, 3}},
+    {.id = Id::txt_p_2_3, .art = Art::Text, .ort = {1320, 2760, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w2:w3"), .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 2 gegen Würfel 3"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht."), .paar = {2, 3}},
+    {.id = Id::txt_w_3_2, .art = Art::Text, .ort = {2400, 2760, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w3 / w2"), .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 3 gegen Würfel 2"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2."), .paar = {3, 2}},
+    {.id = Id::txt_p_3_2, .art = Art::Text, .ort = {3480, 2760, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w3:w2"), .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 3 gegen Würfel 2"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht."), .paar = {3, 2}},
+    {.id = Id::txt_QQ_2, .art = Art::Text, .ort = {4800, 2760, 855, 285}, .text = "", .hinten = qRgb(0, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient Würfel 2 und 3"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient der Würfel %1 und %2: die größere der beiden Siegzahlen geteilt durch die kleinere; ∞, wenn einer der beiden nie gewinnt."), .paar = {2, 3}},
+    {.id = Id::txt_w_3_1, .art = Art::Text, .ort = {240, 3480, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w3 / w1"), .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 3 gegen Würfel 1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2."), .paar = {3, 1}},
+    {.id = Id::txt_p_3_1, .art = Art::Text, .ort = {1320, 3480, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w3:w1"), .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 3 gegen Würfel 1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht."), .paar = {3, 1}},
+    {.id = Id::txt_w_1_3, .art = Art::Text, .ort = {2400, 3480, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w1 / w3"), .hinten = qRgb(192, 255, 192), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Siege Würfel 1 gegen Würfel 3"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2."), .paar = {1, 3}},
+    {.id = Id::txt_p_1_3, .art = Art::Text, .ort = {3480, 3480, 855, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "w1:w3"), .hinten = qRgb(255, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit Würfel 1 gegen Würfel 3"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht."), .paar = {1, 3}},
+    {.id = Id::txt_QQ_3, .art = Art::Text, .ort = {4800, 3480, 855, 285}, .text = "", .hinten = qRgb(0, 255, 0), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient Würfel 3 und 1"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätsquotient der Würfel %1 und %2: die größere der beiden Siegzahlen geteilt durch die kleinere; ∞, wenn einer der beiden nie gewinnt."), .paar = {3, 1}},
     {.id = Id::lbl_p, .art = Art::Label, .ort = {240, 4080, 3735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "mittlere Gewinn-Wahrscheinlichkeit:"), .punkte = 9.75, .fett = true},
-    {.id = Id::txt_p, .art = Art::Text, .ort = {4080, 4050, 1575, 285}, .text = "", .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "mittlere Gewinn-Wahrscheinlichkeit")},
+    {.id = Id::txt_p, .art = Art::Text, .ort = {4080, 4050, 1575, 285}, .text = "", .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "mittlere Gewinn-Wahrscheinlichkeit"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Das Mittel der drei Wahrscheinlichkeiten, mit denen in jedem Paar der stärkere Würfel gewinnt. Bei einem zyklischen Satz (1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt) ist das seine Qualität.")},
     {.id = Id::cmd_normal, .art = Art::Knopf, .ort = {6000, 2040, 1575, 375}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "normale Würfel"), .vorgabe = Vorgabe::normal, .typ = QT_TRANSLATE_NOOP("Steuerelemente", "Norm-Würfel")},
     {.id = Id::cmd_Zolbrecht, .art = Art::Knopf, .ort = {6000, 2520, 1575, 375}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Zolbrecht-Würfel"), .vorgabe = Vorgabe::Zolbrecht, .typ = QT_TRANSLATE_NOOP("Steuerelemente", "Zolbrecht-Würfel")},
     {.id = Id::cmd_tolvar, .art = Art::Knopf, .ort = {6000, 3000, 1575, 375}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Tolvar'sche Würfel"), .vorgabe = Vorgabe::tolvar, .typ = QT_TRANSLATE_NOOP("Steuerelemente", "TolVar'sche Würfel")},
@@ -66,24 +67,24 @@ const Zeile kRest[] = {
     {.id = Id::cmd_opt_2_6, .art = Art::Knopf, .ort = {7800, 2520, 1575, 375}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Opt-2-6-Würfel"), .vorgabe = Vorgabe::opt_2_6, .typ = QT_TRANSLATE_NOOP("Steuerelemente", "Opt-2-6-Würfel   ")},
     {.id = Id::cmd_top, .art = Art::Knopf, .ort = {7800, 3000, 1575, 375}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Top-Würfel"), .vorgabe = Vorgabe::top, .typ = QT_TRANSLATE_NOOP("Steuerelemente", "Top-Würfel   ")},
     {.id = Id::cmd_optwin, .art = Art::Knopf, .ort = {9600, 2040, 1335, 375}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "optwin"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Optimiert die Würfel")},
-    {.id = Id::txt_qb, .art = Art::Text, .ort = {9600, 2520, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Qualität"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätswert"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualität")},
-    {.id = Id::txt_Treffer, .art = Art::Text, .ort = {9600, 2880, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Treffer"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Bedingung wurde erfüllt"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Treffer")},
-    {.id = Id::txt_Verbess, .art = Art::Text, .ort = {9600, 3240, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Verbesserungen"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Anzahl der Verbesserungen"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Verbesserungen")},
-    {.id = Id::txt_Iterat, .art = Art::Text, .ort = {9600, 3600, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Iterationen"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Iterationen")},
+    {.id = Id::txt_qb, .art = Art::Text, .ort = {9600, 2520, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Qualität"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Qualitätswert"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Qualität"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die beste Qualität bisher: das Mittel der drei Gewinn-Wahrscheinlichkeiten eines zyklischen Satzes. Die Suche beginnt beim aktuellen Satz mit der mittleren Gewinn-Wahrscheinlichkeit des letzten Vergleichs und übernimmt nur bessere zyklische Sätze.")},
+    {.id = Id::txt_Treffer, .art = Art::Text, .ort = {9600, 2880, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Treffer"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Bedingung wurde erfüllt"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Treffer"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Zyklische Sätze, die die Suche seit ihrem Start bewertet hat. Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt.")},
+    {.id = Id::txt_Verbess, .art = Art::Text, .ort = {9600, 3240, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Verbesserungen"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Anzahl der Verbesserungen"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Verbesserungen"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Wie oft die Suche einen besseren zyklischen Satz gefunden hat; der beste steht im Würfelfeld.")},
+    {.id = Id::txt_Iterat, .art = Art::Text, .ort = {9600, 3600, 1335, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Iterationen"), .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Iterationen"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Durchläufe der Suche: in jedem verändert sie den besten Satz zufällig und bewertet das Ergebnis.")},
     {.id = Id::cmd_Halt, .art = Art::Knopf, .ort = {9600, 3960, 1335, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Halt")},
-    {.id = Id::opt_bis_6, .art = Art::Option, .ort = {9360, 4320, 735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "max 6"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Würfel gehen bis 6")},
-    {.id = Id::opt_bis_9, .art = Art::Option, .ort = {9360, 4560, 735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "max 9"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Würfel gehen bis 9")},
-    {.id = Id::chk_sum, .art = Art::Check, .ort = {10320, 4320, 735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Summ"), .hinten = qRgb(192, 192, 192)},
-    {.id = Id::Check_vorgeb, .art = Art::Check, .ort = {240, 4560, 255, 255}, .text = "Check1", .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit vorgeben")},
+    {.id = Id::opt_bis_6, .art = Art::Option, .ort = {9360, 4320, 735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "max 6"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Würfel gehen bis 6"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Suche erhöht eine Seite höchstens bis 6; höhere Seiten des Startsatzes kann sie nur senken.")},
+    {.id = Id::opt_bis_9, .art = Art::Option, .ort = {9360, 4560, 735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "max 9"), .tipp = QT_TRANSLATE_NOOP("Steuerelemente", "Würfel gehen bis 9"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Suche erhöht eine Seite höchstens bis 9; höhere Seiten des Startsatzes kann sie nur senken.")},
+    {.id = Id::chk_sum, .art = Art::Check, .ort = {10320, 4320, 735, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Summ"), .hinten = qRgb(192, 192, 192), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Suche bewertet nur Sätze, deren drei Würfel dieselbe Summe haben.")},
+    {.id = Id::Check_vorgeb, .art = Art::Check, .ort = {240, 4560, 255, 255}, .text = "Check1", .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit vorgeben"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Eine eigene Wahrscheinlichkeit p vorgeben: „berechnen“ füllt dann die untere Zeile mit den Binomialwerten für k Treffer bei n Würfen.")},
     {.id = Id::lbl_vorgeb, .art = Art::Label, .ort = {600, 4560, 2175, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit vorgeben:")},
     {.id = Id::txt_p_vorgeb, .art = Art::Text, .ort = {600, 4920, 2055, 285}, .text = "", .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "vorgegebene Wahrscheinlichkeit")},
     {.id = Id::lbl_k, .art = Art::Label, .ort = {3360, 4560, 1215, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Treffer-Anzahl k bei")},
     {.id = Id::txt_k, .art = Art::Text, .ort = {3360, 4920, 735, 285}, .text = "0", .ausrichtung = Ausrichtung::Rechts, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Treffer-Anzahl k")},
-    {.id = Id::txt_anz, .art = Art::Text, .ort = {4800, 4530, 855, 285}, .text = "10", .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Anzahl der Würfe")},
+    {.id = Id::txt_anz, .art = Art::Text, .ort = {4800, 4530, 855, 285}, .text = "10", .ausrichtung = Ausrichtung::Mitte, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Anzahl der Würfe"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Zahl der Würfe n, übernommen aus „Wie oft würfeln?“.")},
     {.id = Id::lbl_Wurf, .art = Art::Label, .ort = {5880, 4560, 615, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Würfen")},
-    {.id = Id::txt_n_ueber_k, .art = Art::Text, .ort = {4440, 4920, 2055, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "n über k * p^k * q^(N-k)"), .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit für genau k Treffer")},
+    {.id = Id::txt_n_ueber_k, .art = Art::Text, .ort = {4440, 4920, 2055, 285}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "n über k * p^k * q^(N-k)"), .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit für genau k Treffer"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Die Wahrscheinlichkeit für genau k Treffer bei n Würfen mit der vorgegebenen Wahrscheinlichkeit p.")},
     {.id = Id::lbl_F, .art = Art::Label, .ort = {7200, 4560, 1575, 255}, .text = QT_TRANSLATE_NOOP("Steuerelemente", "Verteilungsfunktion F ")},
-    {.id = Id::txt_F_Ausgabe, .art = Art::Text, .ort = {7200, 4920, 1455, 285}, .text = "", .ausrichtung = Ausrichtung::Rechts, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Verteilungsfunktion F")},
+    {.id = Id::txt_F_Ausgabe, .art = Art::Text, .ort = {7200, 4920, 1455, 285}, .text = "", .ausrichtung = Ausrichtung::Rechts, .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Verteilungsfunktion F"), .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente", "Verteilungsfunktion F: die Wahrscheinlichkeit für höchstens k Treffer bei n Würfen.")},
 };
 // clang-format on
 
@@ -120,13 +121,33 @@ QString objektname(const Zeile &z) {
     return z.index ? QStringLiteral("%1(%2)").arg(name).arg(z.index) : name;
 }
 
+namespace {
+// %1 and %2 of a row's texts: the pair's dice, or an array element's die and index.
+QString fuelle(QString text, const Zeile &z) {
+    const std::array<int, 2> zahlen = z.paar[0] ? z.paar : std::array{z.wuerfel, z.index};
+    return text.replace(QLatin1String("%1"), QString::number(zahlen[0]))
+        .replace(QLatin1String("%2"), QString::number(zahlen[1]));
+}
+} // namespace
+
 QString zugangsname(const Zeile &z) {
-    QString name = text(z.zugang);
-    if (!z.index)
-        return name;
-    name = name.arg(z.wuerfel);
-    // A face's name also has its index; a sum's says only the die.
-    return name.contains(QLatin1String("%2")) ? name.arg(z.index) : name;
+    return fuelle(text(z.zugang), z);
+}
+
+QString tipptext(const Zeile &z) {
+    QStringList teile;
+    if (z.tipp)
+        teile << text(z.tipp);
+    if (z.erklaerung)
+        teile << fuelle(text(z.erklaerung), z);
+    return teile.join(QLatin1Char('\n'));
+}
+
+const Zeile &zeile(Id id, int index) {
+    for (const Zeile &z : tabelle())
+        if (z.id == id && z.index == index)
+            return z;
+    qFatal("vantrosk: no row for control %s(%d)", name(id), index);
 }
 
 // The names as the enumeration spells them.

@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -120,9 +121,13 @@ struct Zeile {
     double punkte = 0;          // font size in points, 0: the window's font
     bool fett = false;
     Ausrichtung ausrichtung = Ausrichtung::Links;
-    // The accessible name where the visible text says too little; an array element's takes its
-    // die as %1 and its index as %2.
+    // The accessible name where the visible text says too little.
     const char *zugang = nullptr;
+    // What a result box or an option shows or does, in a sentence or two: the tool tip's part
+    // after tipp.
+    const char *erklaerung = nullptr;
+    // The pair of dice a box of the pair table speaks of: die a against die b.
+    std::array<int, 2> paar{};
     // Preset buttons: the set they load and its name shown above the face grid.
     std::optional<vantrosk::Vorgabe> vorgabe = std::nullopt;
     const char *typ = nullptr;
@@ -140,6 +145,10 @@ QString objektname(const Zeile &z);
 QString zugangsname(const Zeile &z);
 // The name of the id's control, without an array element's index.
 const char *name(Id id);
+// The tool tip: tipp and the explanation, one a line.
+QString tipptext(const Zeile &z);
+// The row of an id's control, an array element's by its index (from 1).
+const Zeile &zeile(Id id, int index = 0);
 // A check box drawn no wider than its box (Check_vorgeb) has no room for its caption.
 bool ohneBeschriftung(const Zeile &z);
 

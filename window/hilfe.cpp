@@ -1,0 +1,99 @@
+#include "hilfe.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+Hilfe::Hilfe(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dlg_Hilfe"));
+    setWindowTitle(tr("Vantrosk – Hilfe"));
+    auto *text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("txt_Hilfe"));
+    text->setOpenExternalLinks(false);
+    text->setHtml(inhalt());
+    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *ueberKnopf = knoepfe->addButton(tr("Über Vantrosk …"), QDialogButtonBox::HelpRole);
+    ueberKnopf->setObjectName(QStringLiteral("cmd_Ueber"));
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ueberKnopf, &QPushButton::clicked, this, &Hilfe::ueberZeigen);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addWidget(text);
+    spalte->addWidget(knoepfe);
+    resize(560, 520);
+}
+
+void Hilfe::ueberZeigen() {
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Über Vantrosk"), ueber(),
+                                QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("dlg_Ueber"));
+    box->setTextFormat(Qt::RichText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QString Hilfe::ueber() {
+    return tr("<h3>Vantrosk %1</h3>"
+              "<p>Nicht-transitive Würfel: Vergleich, Trefferwahrscheinlichkeiten und die Suche "
+              "nach besseren zyklischen Sätzen.</p>"
+              "<p>Lizenz: MIT<br>Anwendungskennung: %2</p>")
+        .arg(QStringLiteral(VANTROSK_VERSION), QStringLiteral(VANTROSK_ID));
+}
+
+QString Hilfe::inhalt() {
+    return tr(
+        "<h3>Rundgang</h3>"
+        "<ol>"
+        "<li><b>Einen Satz laden.</b> Die sieben Knöpfe in der Mitte legen einen vorgegebenen "
+        "Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je "
+        "Würfel, sechs Felder je Zeile.</li>"
+        "<li><b>„=&gt;“</b> liest die achtzehn Seiten und vergleicht die Würfel paarweise: "
+        "Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die "
+        "mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was "
+        "es zeigt, und nennt den genauen Bruch.</li>"
+        "<li><b>„berechnen“</b> rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit "
+        "vorgeben“ füllt es die Binomialzeile unten.</li>"
+        "<li><b>„optwin“</b> sucht vom aktuellen Satz aus zufällig nach besseren zyklischen "
+        "Sätzen; <b>„Halt“</b> beendet die Suche sofort. Der beste Satz bleibt im "
+        "Würfelfeld.</li>"
+        "</ol>"
+        "<h3>Formeln</h3>"
+        "<ul>"
+        "<li>Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl "
+        "zeigt, von 36.</li>"
+        "<li>Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); "
+        "gleiche Zahlen zählen nicht.</li>"
+        "<li>Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die "
+        "kleinere.</li>"
+        "<li>Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder "
+        "alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten "
+        "der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs "
+        "Seiten bis 6 ist 17/27.</li>"
+        "<li>Oben rechts: 1 − (1 − p^k)^n mit p der mittleren Gewinn-Wahrscheinlichkeit.</li>"
+        "<li>Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die "
+        "Wahrscheinlichkeit für höchstens k Treffer.</li>"
+        "</ul>"
+        "<h3>Tastatur</h3>"
+        "<ul>"
+        "<li>Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.</li>"
+        "<li>Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&gt;“ aus, "
+        "in den Feldern für n, k und p „berechnen“.</li>"
+        "<li>F1 öffnet diese Hilfe, Esc schließt sie.</li>"
+        "</ul>"
+        "<h3>Sätze kopieren und einfügen</h3>"
+        "<ul>"
+        "<li>Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den "
+        "Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block "
+        "3 × 6.</li>"
+        "<li>Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 "
+        "Zahlen den Würfel des gewählten Felds, mit einer Zahl das Feld selbst. Trennzeichen: "
+        "Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein "
+        "Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. "
+        "Einfügen vergleicht nicht: dafür „=&gt;“.</li>"
+        "<li>Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den "
+        "genauen Brüchen als Zeilen mit Tabulatoren.</li>"
+        "<li>Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.</li>"
+        "</ul>");
+}

@@ -1,0 +1,180 @@
+#include "satztext.h"
+
+#include "zahltext.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace satztext {
+
+namespace {
+
+QString dezimal(double wert) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(wert, 'g', 10);
+}
+
+// The six win counts in table order: 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
+std::array<int, 6> siege(const vantrosk::Vergleich &v) {
+    return {v.Siege_1_2, v.Siege_2_1, v.Siege_2_3, v.Siege_3_2, v.Siege_3_1, v.Siege_1_3};
+}
+
+} // namespace
+
+QString alsText(const vantrosk::Wuerfelsatz &satz) {
+    QStringList zeilen;
+    for (int d = 1; d <= 3; ++d) {
+        QStringList seiten;
+        for (int f = 1; f <= 6; ++f)
+            seiten << zahltext::ganz(satz(d, f));
+        zeilen << seiten.join(QLatin1Char('\t'));
+    }
+    return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+std::variant<std::vector<std::int16_t>, QString> zahlen(const QString &text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    const bool kommaTrennt = locale.decimalPoint() != QLatin1String(",");
+    QString rein = text;
+    // Papers set the minus sign; the locale reads its own.
+    rein.replace(QChar(0x2212), locale.negativeSign());
+    std::vector<std::int16_t> werte;
+    QString wort;
+    const auto nimm = [&]() -> bool {
+        if (wort.isEmpty())
+            return true;
+        bool ok = false;
+        const int wert = locale.toInt(wort, &ok);
+        if (!ok || wert < -32768 || wert > 32767)
+            return false;
+        werte.push_back(std::int16_t(wert));
+        wort.clear();
+        return true;
+    };
+    for (const QChar c : rein) {
+        if (c.isSpace() || c == QLatin1Char(';') || (kommaTrennt && c == QLatin1Char(','))) {
+            if (!nimm())
+                break;
+        } else {
+            wort += c;
+        }
+    }
+    if (!nimm())
+        return QCoreApplication::translate("Satztext",
+                                           "„%1“ ist keine ganze Zahl von -32768 bis 32767.")
+            .arg(wort.left(20));
+    if (werte.empty())
+        return QCoreApplication::translate("Satztext", "Die Zwischenablage enthält keine Zahlen.");
+    return werte;
+}
+
+QString bruch(const vantrosk::Bruch &b) {
+    if (b.ganz())
+        return QString::number(b.zaehler);
+    // Exact in decimals when the denominator has no prime factor but 2 and 5.
+    std::int64_t n = b.nenner;
+    while (n % 2 == 0)
+        n /= 2;
+    while (n % 5 == 0)
+        n /= 5;
+    return QStringLiteral("%1/%2 %3 %4")
+        .arg(b.zaehler)
+        .arg(b.nenner)
+        .arg(n == 1 ? QStringLiteral("=") : QStringLiteral("≈"), dezimal(b.wert()));
+}
+
+QString wahrBruch(int x, int y) {
+    if (x + y == 0)
+        return QCoreApplication::translate(
+            "Satztext", "0/0: keiner der beiden Würfel gewinnt je; gilt als 1/2");
+    return QStringLiteral("%1/%2 = ").arg(x).arg(x + y) + bruch(vantrosk::Wahr_exakt(x, y));
+}
+
+QString quotBruch(int x, int y) {
+    const int gross = std::max(x, y), klein = std::min(x, y);
+    if (gross == 0)
+        return QCoreApplication::translate("Satztext",
+                                           "0/0: keiner der beiden Würfel gewinnt je; gilt als 1");
+    const QString roh = QStringLiteral("%1/%2").arg(gross).arg(klein);
+    const auto q = vantrosk::Quot_exakt(x, y);
+    if (!q)
+        return roh + QLatin1Char(' ') +
+               QCoreApplication::translate("Satztext",
+                                           "(Teiler 0: einer der Würfel gewinnt nie; unendlich)");
+    return roh + QStringLiteral(" = ") + bruch(*q);
+}
+
+QString mittelBruch(const vantrosk::Vergleich &v) {
+    const auto s = siege(v);
+    QStringList teile;
+    for (int p = 0; p < 3; ++p) {
+        const int x = s[std::size_t(2 * p)], y = s[std::size_t(2 * p + 1)];
+        const vantrosk::Bruch b = vantrosk::Wahr_exakt(std::max(x, y), std::min(x, y));
+        teile << (b.ganz() ? QString::number(b.zaehler)
+                           : QStringLiteral("%1/%2").arg(b.zaehler).arg(b.nenner));
+    }
+    return QStringLiteral("(%1) / 3 = ").arg(teile.join(QStringLiteral(" + "))) +
+           bruch(vantrosk::p_mittel_exakt(v));
+}
+
+QString vergleichAlsText(const vantrosk::Vergleich &v) {
+    QStringList zeilen;
+    const QString tab = QStringLiteral("\t");
+    zeilen << QStringList{QCoreApplication::translate("Satztext", "Würfel"),
+                          QCoreApplication::translate("Satztext", "Seiten"),
+                          QString(),
+                          QString(),
+                          QString(),
+                          QString(),
+                          QString(),
+                          QCoreApplication::translate("Satztext", "Summe")}
+                  .join(tab);
+    for (int d = 1; d <= 3; ++d) {
+        QStringList z{QString::number(d)};
+        for (int f = 1; f <= 6; ++f)
+            z << zahltext::ganz(v.Augen(d, f));
+        z << zahltext::ganz(v.Summen[d - 1]);
+        zeilen << z.join(tab);
+    }
+    zeilen << QString();
+    zeilen << QStringList{QCoreApplication::translate("Satztext", "Würfel"),
+                          QCoreApplication::translate("Satztext", "gegen"),
+                          QCoreApplication::translate("Satztext", "Siege"),
+                          QCoreApplication::translate("Satztext", "Wahrscheinlichkeit"),
+                          QCoreApplication::translate("Satztext", "genau")}
+                  .join(tab);
+    const int paare[6][2] = {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {1, 3}};
+    const auto s = siege(v);
+    const float wahr[6] = {v.Wahr_1_2, v.Wahr_2_1, v.Wahr_2_3, v.Wahr_3_2, v.Wahr_3_1, v.Wahr_1_3};
+    for (int i = 0; i < 6; ++i) {
+        const int x = s[std::size_t(i)], y = s[std::size_t(i ^ 1)];
+        zeilen << QStringList{QString::number(paare[i][0]), QString::number(paare[i][1]),
+                              zahltext::ganz(x), zahltext::einfach(wahr[i]), wahrBruch(x, y)}
+                      .join(tab);
+    }
+    zeilen << QString();
+    zeilen << QStringList{QCoreApplication::translate("Satztext", "Würfel"),
+                          QCoreApplication::translate("Satztext", "und"),
+                          QCoreApplication::translate("Satztext", "Qualitätsquotient"),
+                          QCoreApplication::translate("Satztext", "genau")}
+                  .join(tab);
+    for (int p = 0; p < 3; ++p) {
+        const int x = s[std::size_t(2 * p)], y = s[std::size_t(2 * p + 1)];
+        zeilen << QStringList{QString::number(paare[2 * p][0]), QString::number(paare[2 * p][1]),
+                              zahltext::einfach(v.Qual_Quot[std::size_t(p)]), quotBruch(x, y)}
+                      .join(tab);
+    }
+    zeilen << QString();
+    zeilen << QStringList{QCoreApplication::translate("Satztext",
+                                                      "mittlere Gewinn-Wahrscheinlichkeit"),
+                          zahltext::einfach(v.p_mittel), mittelBruch(v)}
+                  .join(tab);
+    return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace satztext

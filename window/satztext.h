@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vergleich.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+// A set and a comparison as plain text, for the clipboard: what a spreadsheet or a report takes
+// and what a set from a book or a paper looks like.
+namespace satztext {
+
+// Three lines, one die a line, its six faces separated by tabs.
+QString alsText(const vantrosk::Wuerfelsatz &satz);
+
+// The whole numbers of a pasted text, or why it holds none that can be faces. Separators are
+// blanks, tabs, line breaks, semicolons, and commas where the locale's decimal separator is not
+// a comma; each number is whole, in -32768..32767, written by the locale's rules.
+std::variant<std::vector<std::int16_t>, QString> zahlen(const QString &text);
+
+// The comparison as tab-separated lines: the set with its sums, the pair table with each
+// probability's and quotient's exact fraction, and p_mittel.
+QString vergleichAlsText(const vantrosk::Vergleich &v);
+
+// Exact values as the tool tips show them. A fraction in lowest terms with its decimal where it
+// is not whole: "5/9 ≈ 0,5555555556", "7/4 = 1,75".
+QString bruch(const vantrosk::Bruch &b);
+// A die's win probability from its win count x and its opponent's y: "20/36 = 5/9 ≈ …".
+QString wahrBruch(int x, int y);
+// The quality quotient of a pair from its win counts: "21/12 = 7/4 = 1,75"; a divisor of 0
+// is said.
+QString quotBruch(int x, int y);
+// p_mittel as the mean of the winners' three probabilities: "(5/9 + 7/11 + 7/11) / 3 = …".
+QString mittelBruch(const vantrosk::Vergleich &v);
+
+} // namespace satztext
