@@ -2,7 +2,7 @@
 # before any window exists, an unknown argument exits 1, Qt's own options pass to Qt.
 function(laufe erwartet muster)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-        QT_QPA_PLATFORM=xcb "${PROGRAMM}" ${ARGN}
+        QT_QPA_PLATFORM=xcb ${EMULATOR} "${PROGRAMM}" ${ARGN}
         RESULT_VARIABLE ergebnis OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe TIMEOUT 20)
     if(NOT "${ergebnis}" STREQUAL "${erwartet}" OR NOT ausgabe MATCHES "${muster}")
         message(FATAL_ERROR "vantrosk ${ARGN}: exit ${ergebnis}, wanted ${erwartet}:\n${ausgabe}")
@@ -18,7 +18,7 @@ laufe(1 "Unknown argument 'datei.txt'" datei.txt)
 laufe(0 "^vantrosk ${VERSION}\n$" -platform offscreen --style=fusion -reverse --version)
 # Taken by Qt: with the offscreen platform the window opens, and runs until it is stopped.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=xcb
-    timeout 2 "${PROGRAMM}" -platform offscreen -style fusion
+    timeout 2 ${EMULATOR} "${PROGRAMM}" -platform offscreen -style fusion
     RESULT_VARIABLE ergebnis OUTPUT_QUIET ERROR_QUIET)
 if(NOT ergebnis EQUAL 124)
     message(FATAL_ERROR "vantrosk -platform offscreen -style fusion: exit ${ergebnis}, wanted to run")

@@ -3,7 +3,7 @@ set(ID org.vantrosk.Vantrosk)
 include(${CMAKE_CURRENT_LIST_DIR}/suchpfad.cmake)
 function(pruefe_baum wurzel)
     set(dateien bin/vantrosk share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
-        share/man/man1/vantrosk.1 share/doc/vantrosk/LICENSE share/doc/vantrosk/copyright
+        share/man/man1/vantrosk.1.gz share/doc/vantrosk/changelog.gz share/doc/vantrosk/copyright
         share/icons/hicolor/scalable/apps/${ID}.svg)
     foreach(groesse 16 24 32 48 64 128 256)
         list(APPEND dateien share/icons/hicolor/${groesse}x${groesse}/apps/${ID}.png)
