@@ -65,6 +65,7 @@ private slots:
     void pasteFillsTheGridOrNothing_data();
     void pasteFillsTheGridOrNothing();
     void copyPasteRoundTrip();
+    void copyRefusesAGridWithoutNumbers();
     void ctrlCAndCtrlVStayWithTheBox();
     void faceBoxMenuOffersTheSetInGerman();
     void comparisonCopiesAsTabSeparatedLines();
@@ -164,6 +165,16 @@ void tst_Austausch::copyPasteRoundTrip() {
                     "txt_sum(2)"}),
              ergebnisse);
     QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
+}
+
+void tst_Austausch::copyRefusesAGridWithoutNumbers() {
+    klick("cmd_Zolbrecht");
+    seite(3, 2)->setText(QStringLiteral("zwei"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    fenster->satzKopierenAktion()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    QCOMPARE(fenster->focusWidget(), seite(3, 2));
+    QVERIFY(QToolTip::isVisible());
 }
 
 void tst_Austausch::ctrlCAndCtrlVStayWithTheBox() {

@@ -201,9 +201,11 @@ std::optional<vantrosk::Wuerfelsatz> Hauptfenster::liesSatz() {
 
 void Hauptfenster::satzKopieren() {
     const auto augen = liesSatz();
+    // The box without a number has the focus now.
     if (!augen)
-        return melde(focusWidget(), tr("Dieses Feld enthält keine ganze Zahl von -32768 bis "
-                                       "32767: der Satz wurde nicht kopiert."));
+        return melde(focusWidget() ? focusWidget() : this,
+                     tr("Dieses Feld enthält keine ganze Zahl von -32768 bis "
+                        "32767: der Satz wurde nicht kopiert."));
     QGuiApplication::clipboard()->setText(satztext::alsText(*augen));
 }
 
