@@ -79,7 +79,8 @@ void tst_Suchlauf::secondStartWhileRunningIsIgnored() {
     lauf.verwerfen();
 }
 
-// The user switches "max 6"/"max 9" while the search runs: each slice reads them anew.
+// The user switches "max 6"/"max 9" while the search runs: each slice reads them anew, and
+// the candidates of the slices after the switch may raise a face above 6.
 void tst_Suchlauf::optionsAreReadForEverySlice() {
     int gelesen = 0;
     Optionen optionen{6, false};
@@ -88,18 +89,19 @@ void tst_Suchlauf::optionsAreReadForEverySlice() {
         return optionen;
     });
     int scheiben = 0;
-    int hoechste = 0;
+    int hoechste = 0; // the highest face of a candidate since the last switch
     connect(&lauf, &Suchlauf::gelaufen, this, [&](const vantrosk::Optimieren &s) {
         ++scheiben;
-        for (const auto &w : s.Bester_Satz().werte)
+        for (const auto &w : s.Kandidat().werte)
             for (int f : w)
                 hoechste = std::max(hoechste, f);
     });
     QVERIFY(lauf.starten(normal(), 0.5f));
-    QVERIFY(QTest::qWaitFor([&] { return scheiben >= 2; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return scheiben >= 3; }, 5000));
     QCOMPARE(gelesen, scheiben);
     QCOMPARE(hoechste, 6);
     optionen.Augen_max = 9;
+    hoechste = 0;
     QVERIFY(QTest::qWaitFor([&] { return hoechste > 6; }, 10000));
     QCOMPARE(gelesen, scheiben);
     lauf.verwerfen();
