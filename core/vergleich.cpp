@@ -77,6 +77,18 @@ Vergleich Paarvergleich(const Wuerfelsatz &augen) {
     return v;
 }
 
+Urteil urteilen(const Vergleich &v) {
+    const auto sieger = [](int x, int a, int y, int b) { return x > y ? a : y > x ? b : 0; };
+    Urteil u;
+    u.sieger = {sieger(v.Siege_1_2, 1, v.Siege_2_1, 2), sieger(v.Siege_2_3, 2, v.Siege_3_2, 3),
+                sieger(v.Siege_3_1, 3, v.Siege_1_3, 1)};
+    if (u.sieger == std::array{1, 2, 3})
+        u.zyklus = Urteil::Zyklus::Vorwaerts;
+    else if (u.sieger == std::array{2, 3, 1})
+        u.zyklus = Urteil::Zyklus::Rueckwaerts;
+    return u;
+}
+
 Bruch Wahr_exakt(int x, int y) {
     return x + y == 0 ? Bruch{1, 2} : Bruch::gekuerzt(x, x + y);
 }

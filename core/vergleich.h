@@ -40,6 +40,21 @@ struct Vergleich {
 // The dice compared pairwise: sums, win counts, win probabilities, quality quotients, p_mittel.
 Vergleich Paarvergleich(const Wuerfelsatz &augen);
 
+// Who beats whom in a compared set, and whether the three wins close a circle.
+struct Urteil {
+    // The winner of the pairs 1-2, 2-3, 3-1 in this order; 0 where both win equally often.
+    std::array<int, 3> sieger{};
+    enum class Zyklus { Keiner, Vorwaerts, Rueckwaerts };
+    // Vorwaerts: 1 beats 2, 2 beats 3, 3 beats 1; Rueckwaerts: 1 beats 3, 3 beats 2, 2 beats 1.
+    Zyklus zyklus = Zyklus::Keiner;
+};
+Urteil urteilen(const Vergleich &v);
+
+// Face pairs of a pair of dice on which neither wins: 36 less both win counts.
+inline int unentschieden(int x, int y) {
+    return 36 - x - y;
+}
+
 // The exact values behind the single-precision ones, from the win counts x of a die and y of
 // its opponent. A probability leaves ties out; where neither die wins it is 1/2.
 Bruch Wahr_exakt(int x, int y);

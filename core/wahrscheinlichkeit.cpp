@@ -107,6 +107,26 @@ float Wahrsch_Mindest(float p, std::int16_t n, std::int16_t k) {
     return static_cast<float>(1 - std::pow(1 - std::pow(double(p), k), n));
 }
 
+double binomMindestens(double p, std::int16_t n, std::int16_t k) {
+    if (k <= 0)
+        return 1;
+    if (k > n || p <= 0)
+        return 0;
+    if (p >= 1)
+        return 1;
+    const double q = 1 - p;
+    // The side of the distribution the sum runs over is the one beyond k from the mean: its
+    // terms are the small ones, so a tiny tail keeps its digits and a large one is 1 less a
+    // small sum.
+    const bool oben = k > n * p;
+    double summe = 0;
+    const int von = oben ? k : 0, bis = oben ? n : k - 1;
+    for (int j = von; j <= bis; ++j)
+        summe += std::exp(logTerm(n, j, p, q));
+    summe = std::min(summe, 1.0);
+    return oben ? summe : 1 - summe;
+}
+
 Binomergebnis Binom_Verteilung(float p, std::int16_t n, std::int16_t k) {
     const float q = 1 - p;
     const double dp = p, dq = q;

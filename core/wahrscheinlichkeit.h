@@ -12,6 +12,11 @@ double Binom_Koeff(std::int16_t n, std::int16_t k);
 // 1 - (1 - p^k)^n for 0 <= k <= n, in double, stored in single precision.
 float Wahrsch_Mindest(float p, std::int16_t n, std::int16_t k);
 
+// The binomial tail P(X >= k) = 1 - F(k - 1) for n trials with hit probability p, in double:
+// the probability of at least k hits that 1 - (1 - p^k)^n is not for k >= 2. 1 for k <= 0,
+// 0 for k > n.
+double binomMindestens(double p, std::int16_t n, std::int16_t k);
+
 struct Binomergebnis {
     double P; // C(n, k) p^k q^(n-k)
     float F;  // P(X <= k), summed term by term in single precision

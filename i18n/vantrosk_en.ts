@@ -5,7 +5,7 @@
     <name>Hauptfenster</name>
     <message>
         <source>Wieviel Treffer?</source>
-        <translation>At least how many hits?</translation>
+        <translation>How many hits?</translation>
     </message>
     <message>
         <source>Satz kopieren</source>
@@ -22,10 +22,6 @@
     <message>
         <source>Hilfe</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>Dieses Feld enthält keine ganze Zahl von -32768 bis 32767: der Satz wurde nicht kopiert.</source>
-        <translation>This box holds no whole number from -32768 to 32767: the set was not copied.</translation>
     </message>
     <message>
         <source>%1 Zahlen: 18 füllen den ganzen Satz, 6 einen Würfel, 1 ein Feld.</source>
@@ -59,6 +55,58 @@
             <numerusform>Probability of at least %1 hits in %2 throws:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Das Feld ist leer: hier gehört eine ganze Zahl von -32768 bis 32767 hin.</source>
+        <translation>This box is empty: it needs a whole number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von -32768 bis 32767.</source>
+        <translation>“%1” is not a whole number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>p muss größer als 0 und kleiner als 1 sein.</source>
+        <translation>p must be greater than 0 and less than 1.</translation>
+    </message>
+    <message>
+        <source>Keine Wahrscheinlichkeit eingetragen: %1</source>
+        <translation>No probability entered: %1</translation>
+    </message>
+    <message>
+        <source>„%1“: das Dezimalzeichen ist hier „%2“, etwa %3. %4</source>
+        <translation>“%1”: the decimal separator here is “%2”, as in %3. %4</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl: %2</source>
+        <translation>“%1” is not a number: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0 und 1: %2</source>
+        <translation>“%1” is not between 0 and 1: %2</translation>
+    </message>
+    <message>
+        <source>Gehört zum zuletzt mit „=&gt;“ verglichenen Satz, nicht zu dem im Würfelfeld.</source>
+        <translation>Belongs to the set last compared with “=&gt;”, not to the one in the face grid.</translation>
+    </message>
+    <message>
+        <source>→ heißt „schlägt“, = heißt „gleich stark“.</source>
+        <translation>→ means “beats”, = means “evenly matched”.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Würfe n kann nicht negativ sein.</source>
+        <translation>The number of throws n cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Treffer k kann nicht negativ sein.</source>
+        <translation>The number of hits k cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Mehr Treffer als Würfe: k darf höchstens n = %1 sein.</source>
+        <translation>More hits than throws: k can be at most n = %1.</translation>
+    </message>
+    <message>
+        <source>k muss zwischen 0 und n = %1 liegen.</source>
+        <translation>k must be between 0 and n = %1.</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>
@@ -76,11 +124,11 @@
     </message>
     <message>
         <source>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Nicht-transitive Würfel: Vergleich, Trefferwahrscheinlichkeiten und die Suche nach besseren zyklischen Sätzen.&lt;/p&gt;&lt;p&gt;Lizenz: MIT&lt;br&gt;Anwendungskennung: %2&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Non-transitive dice: comparison, hit probabilities and the search for better cyclic sets.&lt;/p&gt;&lt;p&gt;Licence: MIT&lt;br&gt;Application id: %2&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Non-transitive dice: comparison, hit probabilities and the search for better cyclic sets.&lt;/p&gt;&lt;p&gt;Released under the MIT LicenseLicence: MIT&lt;br&gt;lt;brLicence: MIT&lt;br&gt;gt;Application id: %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Rundgang&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Einen Satz laden.&lt;/b&gt; Die sieben Knöpfe in der Mitte legen einen vorgegebenen Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je Würfel, sechs Felder je Zeile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„=&amp;gt;“&lt;/b&gt; liest die achtzehn Seiten und vergleicht die Würfel paarweise: Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was es zeigt, und nennt den genauen Bruch.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„berechnen“&lt;/b&gt; rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit vorgeben“ füllt es die Binomialzeile unten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„optwin“&lt;/b&gt; sucht vom aktuellen Satz aus zufällig nach besseren zyklischen Sätzen; &lt;b&gt;„Halt“&lt;/b&gt; beendet die Suche sofort. Der beste Satz bleibt im Würfelfeld.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl zeigt, von 36.&lt;/li&gt;&lt;li&gt;Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); gleiche Zahlen zählen nicht.&lt;/li&gt;&lt;li&gt;Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die kleinere.&lt;/li&gt;&lt;li&gt;Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs Seiten bis 6 ist 17/27.&lt;/li&gt;&lt;li&gt;Oben rechts: 1 − (1 − p^k)^n mit p der mittleren Gewinn-Wahrscheinlichkeit.&lt;/li&gt;&lt;li&gt;Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die Wahrscheinlichkeit für höchstens k Treffer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tastatur&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.&lt;/li&gt;&lt;li&gt;Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&amp;gt;“ aus, in den Feldern für n, k und p „berechnen“.&lt;/li&gt;&lt;li&gt;F1 öffnet diese Hilfe, Esc schließt sie.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sätze kopieren und einfügen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block 3 × 6.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 Zahlen den Würfel des gewählten Felds, mit einer Zahl das Feld selbst. Trennzeichen: Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. Einfügen vergleicht nicht: dafür „=&amp;gt;“.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den genauen Brüchen als Zeilen mit Tabulatoren.&lt;/li&gt;&lt;li&gt;Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Tour&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Load a set.&lt;/b&gt; The seven buttons in the middle put a preset set into the face grid at the top left. Or type the faces yourself: one row per die, six boxes each.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“=&amp;gt;”&lt;/b&gt; reads the eighteen faces and compares the dice pairwise: sums, wins per pair, win probabilities, win ratios and the mean win probability. Every result box says in its tool tip what it shows and gives the exact fraction.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“Compute”&lt;/b&gt; works with n throws and k hits; with “Set a probability” it fills the binomial row at the bottom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“optwin”&lt;/b&gt; searches at random from the current set for better cyclic sets; &lt;b&gt;“Stop”&lt;/b&gt; ends the search at once. The best set stays in the face grid.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formulas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wins of die a against b: the pairs of faces (i, j) in which a shows the higher number, out of 36.&lt;/li&gt;&lt;li&gt;Win probability p(a, b) = wins(a, b) / (wins(a, b) + wins(b, a)); equal numbers do not count.&lt;/li&gt;&lt;li&gt;Win ratio: the larger win count of a pair divided by the smaller.&lt;/li&gt;&lt;li&gt;A set is cyclic when 1 beats 2, 2 beats 3 and 3 beats 1 (or all the other way round). Its quality is the mean of the three winners’ probabilities; the search takes only sets of higher quality. The best for six faces up to 6 is 17/27.&lt;/li&gt;&lt;li&gt;Top right: 1 − (1 − p^k)^n with p the mean win probability.&lt;/li&gt;&lt;li&gt;Binomial row: C(n, k) · p^k · q^(n − k) with q = 1 − p, and F(k), the probability of at most k hits.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keyboard&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab moves through the face grid row by row, then on.&lt;/li&gt;&lt;li&gt;Enter presses the focused button; in a face box it runs “=&amp;gt;”, in the boxes for n, k and p “Compute”.&lt;/li&gt;&lt;li&gt;F1 opens this help, Esc closes it.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Copying and pasting sets&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ctrl+Shift+C (or “Copy set” in a face box’s context menu) copies the set as three lines of six numbers; a spreadsheet takes it as a 3 × 6 block.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+V (“Paste set”) fills the whole grid with 18 numbers, the die of the chosen box with 6, the box itself with one. Separators: blanks, tabs, line breaks, semicolons and, where the decimal separator is not a comma, commas. Anything else is refused as a whole; the reason appears at the box. Pasting does not compare: that is “=&amp;gt;”.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+R (“Copy comparison”) copies the last comparison with the exact fractions as tab-separated lines.&lt;/li&gt;&lt;li&gt;Ctrl+C and Ctrl+V copy and paste text in a box as usual.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Rundgang&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Einen Satz laden.&lt;/b&gt; Die sieben Knöpfe in der Mitte legen einen vorgegebenen Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je Würfel, sechs Felder je Zeile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„=&amp;gt;“&lt;/b&gt; liest die achtzehn Seiten und vergleicht die Würfel paarweise: Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was es zeigt, und nennt den genauen Bruch.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„berechnen“&lt;/b&gt; rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit vorgeben“ füllt es die Binomialzeile unten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„optwin“&lt;/b&gt; sucht vom aktuellen Satz aus zufällig nach besseren zyklischen Sätzen; &lt;b&gt;„Halt“&lt;/b&gt; beendet die Suche sofort. Der beste Satz bleibt im Würfelfeld.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl zeigt, von 36.&lt;/li&gt;&lt;li&gt;Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); gleiche Zahlen zählen nicht.&lt;/li&gt;&lt;li&gt;Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die kleinere.&lt;/li&gt;&lt;li&gt;Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs Seiten bis 6 ist 17/27.&lt;/li&gt;&lt;li&gt;Oben rechts: 1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: dass von n Runden zu je k Würfen mindestens eine mit jedem Wurf trifft. Für k ≥ 2 ist das nicht die Wahrscheinlichkeit für mindestens k Treffer in n Würfen; die nennt der Tooltip des Ergebnisfelds, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;Unter der mittleren Gewinn-Wahrscheinlichkeit steht nach „=&amp;gt;“, ob der Satz zyklisch ist und in welcher Richtung (→ heißt „schlägt“, = „gleich stark“). Zeigt das Würfelfeld einen anderen Satz als den zuletzt verglichenen, stehen die Ergebnisse kursiv, bis „=&amp;gt;“ wieder vergleicht.&lt;/li&gt;&lt;li&gt;Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die Wahrscheinlichkeit für höchstens k Treffer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tastatur&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.&lt;/li&gt;&lt;li&gt;Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&amp;gt;“ aus, in den Feldern für n, k und p „berechnen“.&lt;/li&gt;&lt;li&gt;F1 öffnet diese Hilfe, Esc schließt sie.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sätze kopieren und einfügen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block 3 × 6.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 Zahlen den Würfel des gewählten Felds; eine einzelne Zahl ersetzt den Inhalt des gewählten Felds. Trennzeichen: Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. Einfügen vergleicht nicht: dafür „=&amp;gt;“.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den genauen Brüchen als Zeilen mit Tabulatoren.&lt;/li&gt;&lt;li&gt;Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Tour&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Load a set.&lt;/b&gt; The seven buttons in the middle put a preset set into the face grid at the top left. Or type the faces yourself: one row per die, six boxes each.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“=&amp;gt;”&lt;/b&gt; reads the eighteen faces and compares the dice pairwise: sums, wins per pair, win probabilities, win ratios and the mean win probability. Every result box says in its tool tip what it shows and gives the exact fraction.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“Compute”&lt;/b&gt; works with n throws and k hits; with “Set a probability” it fills the binomial row at the bottom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“optwin”&lt;/b&gt; searches at random from the current set for better cyclic sets; &lt;b&gt;“Stop”&lt;/b&gt; ends the search at once. The best set stays in the face grid.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formulas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wins of die a against b: the pairs of faces (i, j) in which a shows the higher number, out of 36.&lt;/li&gt;&lt;li&gt;Win probability p(a, b) = wins(a, b) / (wins(a, b) + wins(b, a)); ties don’t count.&lt;/li&gt;&lt;li&gt;Win ratio: the larger win count of a pair divided by the smaller.&lt;/li&gt;&lt;li&gt;A set is cyclic when 1 beats 2, 2 beats 3 and 3 beats 1 (or the reverse: 1 beats 3, 3 beats 2, 2 beats 1). Its quality is the mean of the three winners’ probabilities; the search takes only sets of higher quality. The best for six faces up to 6 is 17/27.&lt;/li&gt;&lt;li&gt;Top right: 1 − (1 − p^k)^n, where p is the mean win probability: the chance that at least one of n rounds of k throws hits with every throw. For k ≥ 2 this is not the probability of at least k hits in n throws; the result box’s tool tip gives that one, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;After “=&amp;gt;”, the line beside the mean win probability says whether the set is cyclic and which way round (→ means “beats”, = “evenly matched”). While the face grid shows another set than the one last compared, the results are in italics until “=&amp;gt;” compares again.&lt;/li&gt;&lt;li&gt;Binomial row: C(n, k) · p^k · q^(n − k) with q = 1 − p, and F(k), the probability of at most k hits.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keyboard&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab moves through the face grid row by row, then on.&lt;/li&gt;&lt;li&gt;Enter presses the focused button; in a face box it runs “=&amp;gt;”, in the boxes for n, k and p “Compute”.&lt;/li&gt;&lt;li&gt;F1 opens this help, Esc closes it.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Copying and pasting sets&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ctrl+Shift+C (or “Copy set” in a face box’s context menu) copies the set as three lines of six numbers; a spreadsheet takes it as a 3 × 6 block.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+V (“Paste set”) fills the whole grid with 18 numbers, the die of the chosen box with 6; a single number replaces what the chosen box holds. Separators: blanks, tabs, line breaks, semicolons and, where the decimal separator is not a comma, commas. Anything else is refused as a whole; the reason appears at the box. Pasting does not compare the dice; “=&amp;gt;” does that.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+R (“Copy comparison”) copies the last comparison with the exact fractions as tab-separated lines.&lt;/li&gt;&lt;li&gt;Ctrl+C and Ctrl+V copy and paste text in a box as usual.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -94,14 +142,6 @@
         <translation>The clipboard holds no numbers.</translation>
     </message>
     <message>
-        <source>0/0: keiner der beiden Würfel gewinnt je; gilt als 1/2</source>
-        <translation>0/0: neither die ever wins; taken as 1/2</translation>
-    </message>
-    <message>
-        <source>0/0: keiner der beiden Würfel gewinnt je; gilt als 1</source>
-        <translation>0/0: neither die ever wins; taken as 1</translation>
-    </message>
-    <message>
         <source>(Teiler 0: einer der Würfel gewinnt nie; unendlich)</source>
         <translation>(divisor 0: one die never wins; infinite)</translation>
     </message>
@@ -110,40 +150,136 @@
         <translation>Die</translation>
     </message>
     <message>
-        <source>Seiten</source>
-        <translation>Faces</translation>
-    </message>
-    <message>
         <source>Summe</source>
         <translation>Sum</translation>
-    </message>
-    <message>
-        <source>gegen</source>
-        <translation>against</translation>
     </message>
     <message>
         <source>Siege</source>
         <translation>Wins</translation>
     </message>
     <message>
-        <source>Wahrscheinlichkeit</source>
-        <translation>Probability</translation>
-    </message>
-    <message>
-        <source>genau</source>
-        <translation>exactly</translation>
-    </message>
-    <message>
-        <source>und</source>
-        <translation>and</translation>
-    </message>
-    <message>
         <source>Qualitätsquotient</source>
         <translation>Win ratio</translation>
     </message>
     <message>
-        <source>mittlere Gewinn-Wahrscheinlichkeit</source>
+        <source>0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1</source>
+        <translation>0/0: neither die ever wins; taken as 1</translation>
+    </message>
+    <message>
+        <source>zyklisch: 1 → 2 → 3 → 1</source>
+        <translation>cyclic: 1 → 2 → 3 → 1</translation>
+    </message>
+    <message>
+        <source>zyklisch: 1 → 3 → 2 → 1</source>
+        <translation>cyclic: 1 → 3 → 2 → 1</translation>
+    </message>
+    <message>
+        <source>nicht zyklisch: %1</source>
+        <translation>not cyclic: %1</translation>
+    </message>
+    <message>
+        <source>Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1.</source>
+        <translation>Cyclic: die 1 beats 2, 2 beats 3 and 3 beats 1.</translation>
+    </message>
+    <message>
+        <source>Zyklisch: Würfel 1 schlägt 3, 3 schlägt 2 und 2 schlägt 1.</source>
+        <translation>Cyclic: die 1 beats 3, 3 beats 2 and 2 beats 1.</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind gleich stark</source>
+        <translation>%1 and %2 are evenly matched</translation>
+    </message>
+    <message>
+        <source>%1 schlägt %2</source>
+        <translation>%1 beats %2</translation>
+    </message>
+    <message>
+        <source>Nicht zyklisch: Würfel %1.</source>
+        <translation>Not cyclic: die %1.</translation>
+    </message>
+    <message>
+        <source>Genau mindestens %1 von %2 Würfen treffen (Binomialverteilung): P(X ≥ %1) = %3. Der Wert oben, 1 − (1 − p^k)^n, ist die Wahrscheinlichkeit, dass von %2 Runden zu je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind beide gleich.</source>
+        <translation>At least %1 hits in %2 throws (binomial distribution): P(X ≥ %1) = %3. The value above, 1 − (1 − p^k)^n, is the chance that at least one of %2 rounds of %1 throws hits with every throw; only for k = 1 are the two the same.</translation>
+    </message>
+    <message>
+        <source>Satz</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>gegen Würfel</source>
+        <translation>Against die</translation>
+    </message>
+    <message>
+        <source>Niederlagen</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>Unentschieden</source>
+        <translation>Ties</translation>
+    </message>
+    <message>
+        <source>Gewinn-Wahrscheinlichkeit</source>
+        <translation>Win probability</translation>
+    </message>
+    <message>
+        <source>Zähler</source>
+        <translation>Numerator</translation>
+    </message>
+    <message>
+        <source>Nenner</source>
+        <translation>Denominator</translation>
+    </message>
+    <message>
+        <source>angezeigt</source>
+        <translation>As shown</translation>
+    </message>
+    <message>
+        <source>und Würfel</source>
+        <translation>And die</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Mittlere Gewinn-Wahrscheinlichkeit</source>
         <translation>Mean win probability</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Treffer</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Würfe n</source>
+        <translation>Throws n</translation>
+    </message>
+    <message>
+        <source>Treffer k</source>
+        <translation>Hits k</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>1 − (1 − p^k)^n</source>
+        <translation>1 − (1 − p^k)^n</translation>
+    </message>
+    <message>
+        <source>P(X ≥ k)</source>
+        <translation>P(X ≥ k)</translation>
+    </message>
+    <message>
+        <source>0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1/2</source>
+        <translation>0/0: neither die ever wins; taken as 1/2</translation>
     </message>
 </context>
 <context>
@@ -378,7 +514,7 @@
     </message>
     <message>
         <source>Summ</source>
-        <translation>Equal</translation>
+        <translation>Sums</translation>
     </message>
     <message>
         <source>Wahrscheinlichkeit vorgeben</source>
@@ -437,10 +573,6 @@
         <translation>The sum of the six faces of die %1.</translation>
     </message>
     <message>
-        <source>1 − (1 − p^k)^n, p die mittlere Gewinn-Wahrscheinlichkeit: die Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Wurf für Wurf gewonnen wird. Die Binomialwerte zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).</source>
-        <translation>1 − (1 − p^k)^n, p being the mean win probability: the chance that at least one of n rounds of k throws is won throw for throw. The binomial values are in the bottom row (“Set a probability”).</translation>
-    </message>
-    <message>
         <source>w1 / w2</source>
         <translation>d1 / d2</translation>
     </message>
@@ -474,7 +606,7 @@
     </message>
     <message>
         <source>Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht.</source>
-        <translation>Probability that die %1 beats die %2: its wins divided by the wins of both; equal numbers do not count.</translation>
+        <translation>Probability that die %1 beats die %2: its wins divided by the wins of both; ties don’t count.</translation>
     </message>
     <message>
         <source>w2:w1</source>
@@ -502,15 +634,11 @@
     </message>
     <message>
         <source>Das Mittel der drei Wahrscheinlichkeiten, mit denen in jedem Paar der stärkere Würfel gewinnt. Bei einem zyklischen Satz (1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt) ist das seine Qualität.</source>
-        <translation>The mean of the three probabilities with which the stronger die of each pair wins. For a cyclic set (1 beats 2, 2 beats 3 and 3 beats 1, or all the other way round) this is its quality.</translation>
-    </message>
-    <message>
-        <source>Die beste Qualität bisher: das Mittel der drei Gewinn-Wahrscheinlichkeiten eines zyklischen Satzes. Die Suche beginnt beim aktuellen Satz mit der mittleren Gewinn-Wahrscheinlichkeit des letzten Vergleichs und übernimmt nur bessere zyklische Sätze.</source>
-        <translation>The best quality so far: the mean of a cyclic set’s three win probabilities. The search starts from the current set with the mean win probability of the last comparison and takes only better cyclic sets.</translation>
+        <translation>The mean of the three probabilities with which the stronger die of each pair wins. For a cyclic set (1 beats 2, 2 beats 3 and 3 beats 1, or the reverse) this is its quality.</translation>
     </message>
     <message>
         <source>Zyklische Sätze, die die Suche seit ihrem Start bewertet hat. Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt.</source>
-        <translation>Cyclic sets the search has rated since it started. Cyclic: die 1 beats 2, 2 beats 3 and 3 beats 1, or all the other way round.</translation>
+        <translation>Cyclic sets the search has rated since it started. Cyclic: die 1 beats 2, 2 beats 3 and 3 beats 1, or the reverse.</translation>
     </message>
     <message>
         <source>Wie oft die Suche einen besseren zyklischen Satz gefunden hat; der beste steht im Würfelfeld.</source>
@@ -522,15 +650,11 @@
     </message>
     <message>
         <source>Die Suche erhöht eine Seite höchstens bis 6; höhere Seiten des Startsatzes kann sie nur senken.</source>
-        <translation>The search raises a face to 6 at most; higher faces of the starting set it can only lower.</translation>
+        <translation>The search raises a face to 6 at most; it can only lower faces of the starting set that are higher than that.</translation>
     </message>
     <message>
         <source>Die Suche erhöht eine Seite höchstens bis 9; höhere Seiten des Startsatzes kann sie nur senken.</source>
-        <translation>The search raises a face to 9 at most; higher faces of the starting set it can only lower.</translation>
-    </message>
-    <message>
-        <source>Die Suche bewertet nur Sätze, deren drei Würfel dieselbe Summe haben.</source>
-        <translation>The search rates only sets whose three dice have the same sum.</translation>
+        <translation>The search raises a face to 9 at most; it can only lower faces of the starting set that are higher than that.</translation>
     </message>
     <message>
         <source>Eine eigene Wahrscheinlichkeit p vorgeben: „berechnen“ füllt dann die untere Zeile mit den Binomialwerten für k Treffer bei n Würfen.</source>
@@ -547,6 +671,26 @@
     <message>
         <source>Verteilungsfunktion F: die Wahrscheinlichkeit für höchstens k Treffer bei n Würfen.</source>
         <translation>Distribution function F: the probability of at most k hits in n throws.</translation>
+    </message>
+    <message>
+        <source>1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: die Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Runde mit jedem ihrer k Würfe trifft. Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen steht nach „berechnen“ hier darunter; die Binomialwerte zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).</source>
+        <translation>1 − (1 − p^k)^n, where p is the mean win probability: the chance that at least one of n rounds of k throws hits with every one of its k throws. After “Compute”, the probability of at least k hits in n throws follows below; the binomial values are in the bottom row (“Set a probability”).</translation>
+    </message>
+    <message>
+        <source>Urteil: zyklisch oder nicht</source>
+        <translation>Verdict: cyclic or not</translation>
+    </message>
+    <message>
+        <source>Die beste Qualität bisher: das Mittel der drei Gewinn-Wahrscheinlichkeiten eines zyklischen Satzes. Die Suche beginnt beim aktuellen Satz mit dessen mittlerer Gewinn-Wahrscheinlichkeit (vor dem ersten „=&gt;“ mit 0) und übernimmt nur bessere zyklische Sätze.</source>
+        <translation>The best quality so far: the mean of the three win probabilities of a cyclic set. The search starts from the current set with that set’s mean win probability (0 before the first “=&gt;”) and takes only better cyclic sets.</translation>
+    </message>
+    <message>
+        <source>Gleiche Summen</source>
+        <translation>Equal sums</translation>
+    </message>
+    <message>
+        <source>Gleiche Summen: die Suche bewertet nur Sätze, deren drei Würfel dieselbe Summe haben.</source>
+        <translation>Equal sums: the search rates only sets whose three dice have the same sum.</translation>
     </message>
 </context>
 </TS>

@@ -56,8 +56,9 @@ inline bool nanOderInf(const QString &text) {
            text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
 }
 
-// The best quality reachable from the standard dice under max 6, 17/27, as txt_qb shows it.
-inline const QString kOptimum = QStringLiteral("0,629629651705424");
+// The best quality reachable from the standard dice under max 6, 17/27, as txt_qb shows it:
+// the double nearest 17/27 to 15 digits (0.629629629629629629...).
+inline const QString kOptimum = QStringLiteral("0,62962962962963");
 
 // The rows of the preset buttons: the button, its caption, its set and the name it shows.
 inline std::vector<steuerelemente::Zeile> vorgabeZeilen() {

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -69,6 +70,12 @@ private slots:
     void ctrlCAndCtrlVStayWithTheBox();
     void faceBoxMenuOffersTheSetInGerman();
     void comparisonCopiesAsTabSeparatedLines();
+    void verdictIsShownEverywhere_data();
+    void verdictIsShownEverywhere();
+    void resultsOfAnotherSetSayWhoseTheyAre_data();
+    void resultsOfAnotherSetSayWhoseTheyAre();
+    void oneNumberReplacesTheBoxsValue();
+    void longToolTipsWrap();
     void fractionsInToolTips_data();
     void fractionsInToolTips();
     void searchShowsItsQualityAsAFraction();
@@ -228,16 +235,81 @@ void tst_Austausch::comparisonCopiesAsTabSeparatedLines() {
     QVERIFY(QToolTip::isVisible());
     klick("cmd_Zolbrecht");
     klick("cmd_Einlesen");
-    klick("cmd_normal"); // the comparison is the one "=>" made
-    fenster->vergleichKopierenAktion()->trigger();
-    const QStringList zeilen = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    box("txt_Wurf_anz")->setText(QStringLiteral("3"));
+    box("txt_Wurf_Treffer")->setText(QStringLiteral("2"));
+    klick("cmd_berech");
+    const auto kopie = [this] {
+        fenster->vergleichKopierenAktion()->trigger();
+        return QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    };
+    QStringList zeilen = kopie();
+    // Worked out by hand: 20/36 = 5/9, 12/33 = 4/11, 21/12 = 7/4, (5/9 + 7/11 + 7/11) / 3 =
+    // 181/297; P(X >= 2) for n = 3 and the single-precision p_mittel: 3p^2 - 2p^3.
+    // clang-format off
+    const QStringList erwartet{
+        "Satz\tZolbrecht-Würfel",
+        "Würfel\tSeite 1\tSeite 2\tSeite 3\tSeite 4\tSeite 5\tSeite 6\tSumme",
+        "1\t6\t6\t3\t2\t2\t2\t21",
+        "Würfel\tgegen Würfel\tSiege\tNiederlagen\tUnentschieden\tGewinn-Wahrscheinlichkeit\tZähler\tNenner\tangezeigt",
+        "1\t2\t20\t16\t0\t0,5555555555555556\t5\t9\t0,5555556",
+        "3\t2\t12\t21\t3\t0,36363636363636365\t4\t11\t0,3636364",
+        "Würfel\tund Würfel\tQualitätsquotient\tZähler\tNenner\tangezeigt",
+        "2\t3\t1,75\t7\t4\t1,75",
+        "Mittlere Gewinn-Wahrscheinlichkeit\t0,6094276094276094\t181\t297\t0,6094276",
+        "Urteil\tZyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1.",
+        "Treffer\tWürfe n\tTreffer k\tp\t1 − (1 − p^k)^n\tP(X ≥ k)"};
+    // clang-format on
+    for (const QString &z : erwartet)
+        QVERIFY2(zeilen.contains(z), qPrintable(z + QStringLiteral("\n--\n") + zeilen.join('\n')));
+    const double p =
+        vantrosk::Paarvergleich(vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht)).p_mittel;
+    const double pMind = 3 * p * p - 2 * p * p * p;
+    const int treffer = int(zeilen.indexOf(erwartet.last()));
+    const QStringList werte = zeilen.value(treffer + 1).split(QLatin1Char('\t'));
+    QCOMPARE(werte.mid(1, 3), (QStringList{"3", "2", "0,6094276"}));
+    QVERIFY2(std::fabs(QLocale().toDouble(werte.value(5)) - pMind) < 1e-14,
+             qPrintable(werte.value(5)));
+    QVERIFY(zeilen.value(treffer + 2).contains(QStringLiteral("1 − (1 − p^k)^n")));
+    // Once the grid shows another set the preset's name no longer belongs to the comparison.
+    seite(1, 1)->setText(QStringLiteral("5"));
+    zeilen = kopie();
+    QVERIFY(!zeilen.join('\n').contains(QStringLiteral("Zolbrecht")));
     QVERIFY(zeilen.contains(QStringLiteral("1\t6\t6\t3\t2\t2\t2\t21")));
-    QVERIFY(zeilen.contains(QStringLiteral("1\t2\t20\t0,5555556\t20/36 = 5/9 ≈ 0,5555555556")));
-    QVERIFY(zeilen.contains(QStringLiteral("3\t2\t12\t0,3636364\t12/33 = 4/11 ≈ 0,3636363636")));
-    QVERIFY(zeilen.contains(QStringLiteral("2\t3\t1,75\t21/12 = 7/4 = 1,75")));
-    QVERIFY(zeilen.contains(QStringLiteral(
-        "mittlere Gewinn-Wahrscheinlichkeit\t0,6094276\t(5/9 + 7/11 + 7/11) / 3 = 181/297 ≈ "
-        "0,6094276094")));
+}
+
+// The verdict after "=>": visible beside the mean, in its tool tip and in the copy.
+void tst_Austausch::verdictIsShownEverywhere_data() {
+    QTest::addColumn<vantrosk::Wuerfelsatz>("satz");
+    QTest::addColumn<QString>("kurz");
+    QTest::addColumn<QString>("satzText");
+    // clang-format off
+    QTest::newRow("cyclic forward") << vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht)
+        << "zyklisch: 1 → 2 → 3 → 1" << "Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1.";
+    QTest::newRow("cyclic backward") << vantrosk::Wuerfelsatz{{{{6, 6, 3, 2, 2, 2}, {4, 4, 4, 3, 3, 3}, {5, 5, 5, 4, 1, 1}}}}
+        << "zyklisch: 1 → 3 → 2 → 1" << "Zyklisch: Würfel 1 schlägt 3, 3 schlägt 2 und 2 schlägt 1.";
+    QTest::newRow("not cyclic") << vantrosk::Wuerfelsatz{{{{4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}}}}
+        << "nicht zyklisch: 1 = 2, 2 → 3, 1 → 3"
+        << "Nicht zyklisch: Würfel 1 und 2 sind gleich stark; 2 schlägt 3; 1 schlägt 3.";
+    QTest::newRow("all tied") << vantrosk::Augen_von(vantrosk::Vorgabe::normal)
+        << "nicht zyklisch: 1 = 2, 2 = 3, 3 = 1"
+        << "Nicht zyklisch: Würfel 1 und 2 sind gleich stark; 2 und 3 sind gleich stark; 3 und 1 sind gleich stark.";
+    // clang-format on
+}
+
+void tst_Austausch::verdictIsShownEverywhere() {
+    QFETCH(vantrosk::Wuerfelsatz, satz);
+    QFETCH(QString, kurz);
+    QFETCH(QString, satzText);
+    QCOMPARE(el<QLabel>("lbl_Urteil")->text(), QString());
+    setzeSeiten(satz);
+    klick("cmd_Einlesen");
+    QCOMPARE(el<QLabel>("lbl_Urteil")->text(), kurz);
+    const auto einzeilig = [](QString t) { return t.replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    QVERIFY2(einzeilig(box("txt_p")->toolTip()).contains(satzText),
+             qPrintable(box("txt_p")->toolTip()));
+    fenster->vergleichKopierenAktion()->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().split('\n').contains(QStringLiteral("Urteil\t") +
+                                                                      satzText));
 }
 
 void tst_Austausch::fractionsInToolTips_data() {
@@ -259,8 +331,8 @@ void tst_Austausch::fractionsInToolTips_data() {
     QTest::newRow("not cyclic, 1 against 2") << normal << "txt_p_1_2" << "15/30 = 1/2 = 0,5";
     QTest::newRow("not cyclic, quotient") << normal << "txt_QQ_3" << "15/15 = 1";
     QTest::newRow("not cyclic, mean") << normal << "txt_p" << "(1/2 + 1/2 + 1/2) / 3 = 1/2 = 0,5";
-    QTest::newRow("tied on every face") << gleich << "txt_p_2_1" << "0/0: keiner der beiden Würfel gewinnt je; gilt als 1/2";
-    QTest::newRow("tied, quotient") << gleich << "txt_QQ_1" << "0/0: keiner der beiden Würfel gewinnt je; gilt als 1";
+    QTest::newRow("tied on every face") << gleich << "txt_p_2_1" << "0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1/2";
+    QTest::newRow("tied, quotient") << gleich << "txt_QQ_1" << "0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1";
     QTest::newRow("never wins") << nie << "txt_p_1_2" << "0/36 = 0";
     QTest::newRow("always wins") << nie << "txt_p_2_1" << "36/36 = 1";
     QTest::newRow("divisor 0") << nie << "txt_QQ_1" << "36/0 (Teiler 0: einer der Würfel gewinnt nie; unendlich)";
@@ -276,8 +348,11 @@ void tst_Austausch::fractionsInToolTips() {
     setzeSeiten(satz);
     klick("cmd_Einlesen");
     QCOMPARE(this->genau(box), genau);
-    // The explanation stays in front of it.
-    QCOMPARE(this->box(box)->toolTip(), vorher + QLatin1Char('\n') + genau);
+    // The explanation stays in front of it; the mean's verdict stands between the two.
+    QVERIFY2(this->box(box)->toolTip().startsWith(vorher + QLatin1Char('\n')),
+             qPrintable(this->box(box)->toolTip()));
+    if (box != QLatin1String("txt_p"))
+        QCOMPARE(this->box(box)->toolTip(), vorher + QLatin1Char('\n') + genau);
 }
 
 void tst_Austausch::searchShowsItsQualityAsAFraction() {
@@ -376,6 +451,109 @@ void tst_Austausch::f1OpensHelpAndEscClosesIt() {
     QVERIFY(hilfe->isVisible());
     QTest::keyClick(hilfe, Qt::Key_Escape);
     QVERIFY(!hilfe->isVisible());
+    // Its own close button closes it too.
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+    QTest::mouseClick(schliessen, Qt::LeftButton);
+    QVERIFY(!hilfe->isVisible());
+}
+
+// The cue: results of the last "=>" in italics, their tool tips leading with whose they are,
+// while the grid shows another set; gone when the grid shows that set again.
+void tst_Austausch::resultsOfAnotherSetSayWhoseTheyAre_data() {
+    QTest::addColumn<QString>("wie");
+    QTest::newRow("preset") << "preset";
+    QTest::newRow("paste") << "paste";
+    QTest::newRow("typing") << "typing";
+    QTest::newRow("search") << "search";
+}
+
+void tst_Austausch::resultsOfAnotherSetSayWhoseTheyAre() {
+    QFETCH(QString, wie);
+    const QString hinweis = QStringLiteral("Gehört zum zuletzt mit „=>“ verglichenen Satz");
+    const QStringList ergebnisse{"txt_w_1_2", "txt_p_3_1", "txt_QQ_2", "txt_p", "txt_sum(2)"};
+    const auto zeigtHinweis = [&](const QString &name) {
+        QWidget *w = el<QWidget>(name);
+        return w->font().italic() && w->toolTip().startsWith(hinweis);
+    };
+    const auto keiner = [&] {
+        for (const QString &n : ergebnisse)
+            if (el<QWidget>(n)->font().italic() || el<QWidget>(n)->toolTip().contains(hinweis))
+                return false;
+        return !el<QWidget>("lbl_Urteil")->font().italic();
+    };
+    QVERIFY(keiner()); // before any "=>" the boxes show their names
+    klick("cmd_Zolbrecht");
+    QVERIFY(keiner());
+    klick("cmd_Einlesen");
+    QVERIFY(keiner());
+    bool summenVomVergleich = true;
+    if (wie == QLatin1String("preset")) {
+        klick("cmd_top");
+    } else if (wie == QLatin1String("paste")) {
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        seite(3, 2)->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+        QTest::keyClick(seite(3, 2), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (wie == QLatin1String("typing")) {
+        seite(2, 6)->clear();
+        QTest::keyClicks(seite(2, 6), QStringLiteral("9"));
+    } else {
+        el<QCheckBox>("chk_sum")->setChecked(false);
+        klick("cmd_optwin");
+        QVERIFY(QTest::qWaitFor([this] { return text("txt_Verbess").toInt() > 0; }, 5000));
+        klick("cmd_Halt");
+        summenVomVergleich = false; // the search wrote its best set's sums
+    }
+    for (const QString &n : ergebnisse)
+        QVERIFY2(zeigtHinweis(n) == (summenVomVergleich || !n.startsWith("txt_sum")),
+                 qPrintable(n + ": " + el<QWidget>(n)->toolTip()));
+    QVERIFY(el<QWidget>("lbl_Urteil")->font().italic());
+    // The exact value stays the tool tip's last line.
+    QCOMPARE(genau("txt_p_1_2"), QStringLiteral("20/36 = 5/9 ≈ 0,5555555556"));
+    // "=>" on the grid's set: the results are its own again.
+    klick("cmd_Einlesen");
+    QVERIFY(keiner());
+    // Back to the compared set by typing: the cue goes as well.
+    const QString alt = seite(1, 1)->text();
+    seite(1, 1)->setText(QStringLiteral("7"));
+    QVERIFY(zeigtHinweis("txt_p"));
+    seite(1, 1)->setText(alt);
+    QVERIFY(keiner());
+}
+
+// One number pasted replaces the box's value, selected or not; Ctrl+V still inserts.
+void tst_Austausch::oneNumberReplacesTheBoxsValue() {
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QLineEdit *ziel = seite(1, 2);
+    ziel->setFocus();
+    ziel->deselect();
+    ziel->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ziel->text(), QStringLiteral("5"));
+    ziel->setCursorPosition(1);
+    QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ziel->text(), QStringLiteral("55"));
+}
+
+// No tool tip runs on in one long line: the widest line of every control's tip, and of the
+// tips written after "=>" and "berechnen", stays readable.
+void tst_Austausch::longToolTipsWrap() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    klick("cmd_top");
+    klick("cmd_berech");
+    const QFontMetrics schrift(QToolTip::font());
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        for (const QString &zeile : w->toolTip().split(QLatin1Char('\n')))
+            QVERIFY2(schrift.horizontalAdvance(zeile) <= 600,
+                     qPrintable(w->objectName() + ": " + zeile));
+    }
 }
 
 QTEST_MAIN(tst_Austausch)

@@ -130,7 +130,9 @@ private slots:
     void shrinksOnlyWhereNeeded();
     void sumCheckShowsItsGrey();
     void darkDesktopPaletteKeepsTextReadable();
+    void everyTextStandsOutOnItsPixels_data();
     void everyTextStandsOutOnItsPixels();
+    void resultsOfAnotherSetAreWholeInItalics();
     void helpAndAboutAreWhole();
 };
 
@@ -182,8 +184,8 @@ void tst_Lesbarkeit::headingAndHintAreWhole_data() {
                            << "1";
     QTest::newRow("largest n and k") << "32767"
                                      << "32767";
-    QTest::newRow("widest: negative, k above n") << "-32768"
-                                                 << "-32767";
+    QTest::newRow("k above n by one") << "32766"
+                                      << "32767";
     QTest::newRow("five digits, k above n") << "10000"
                                             << "32767";
 }
@@ -403,10 +405,21 @@ void tst_Lesbarkeit::darkDesktopPaletteKeepsTextReadable() {
 // On the drawn pixels of every control with a text: the ink that stands out most from the
 // control's background, its commonest colour, by at least 4.5:1. The red heading on the
 // window's grey is the one colour drawn as it stands.
+void tst_Lesbarkeit::everyTextStandsOutOnItsPixels_data() {
+    QTest::addColumn<bool>("anderer");
+    QTest::newRow("results of the grid's set") << false;
+    QTest::newRow("the grid shows another set") << true;
+}
+
 void tst_Lesbarkeit::everyTextStandsOutOnItsPixels() {
+    QFETCH(bool, anderer);
     klick("cmd_Zolbrecht");
     klick("cmd_Einlesen");
     klick("cmd_berech");
+    if (anderer) {
+        klick("cmd_top");
+        QVERIFY(box("txt_p")->font().italic());
+    }
     for (const auto &z : steuerelemente::tabelle()) {
         QWidget *w = el<QWidget>(steuerelemente::objektname(z));
         const bool ohneBeschriftung = steuerelemente::ohneBeschriftung(z);
@@ -428,6 +441,23 @@ void tst_Lesbarkeit::everyTextStandsOutOnItsPixels() {
                                                .arg(steuerelemente::objektname(z))
                                                .arg(bester)
                                                .arg(QColor(grund).name())));
+    }
+}
+
+// The cue on results of another set than the grid's: every one still whole, in italics.
+void tst_Lesbarkeit::resultsOfAnotherSetAreWholeInItalics() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    klick("cmd_normal");
+    QStringList namen{"txt_sum(1)", "txt_sum(2)", "txt_sum(3)", "txt_QQ_1",
+                      "txt_QQ_2",   "txt_QQ_3",   "txt_p",      "lbl_Urteil"};
+    for (const char *paar : {"1_2", "2_1", "2_3", "3_2", "3_1", "1_3"})
+        namen << QStringLiteral("txt_w_%1").arg(QLatin1String(paar))
+              << QStringLiteral("txt_p_%1").arg(QLatin1String(paar));
+    for (const QString &name : namen) {
+        QWidget *w = el<QWidget>(name);
+        QVERIFY2(w->font().italic(), qPrintable(name));
+        pruefe(w, textVon(w), false);
     }
 }
 

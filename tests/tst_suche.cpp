@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -23,6 +24,10 @@ private:
         return !fenster->sucht();
     }
     static qlonglong zahl(const QString &t) { return t.toLongLong(); }
+    // The quality of a taken set as txt_qb shows it: the double nearest the exact mean.
+    static QString genau(const vantrosk::Wuerfelsatz &satz) {
+        return zahltext::doppelt(vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(satz)).wert());
+    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
@@ -38,6 +43,10 @@ private slots:
     void haltBeforeAnySearchDoesNotStopTheNextOne();
     void unreachableEqualSumsLeaveTheWindowResponsive();
     void secondOptwinIsIgnored();
+    void startingBarBelongsToTheStartSet_data();
+    void startingBarBelongsToTheStartSet();
+    void searchAfterAnotherSetsComparisonImproves();
+    void secondSearchShowsItsSetsFromItsFirstImprovement();
     void optwinRightAfterHaltStartsANewSearch();
     void presetDuringSearchIsOverwrittenAtTheNextImprovement();
     void closingEndsTheSearch();
@@ -69,7 +78,7 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
                  qlonglong(vantrosk::Summe(bester, d)));
     QCOMPARE(vantrosk::Summe(bester, 1), vantrosk::Summe(bester, 2));
     QCOMPARE(vantrosk::Summe(bester, 2), vantrosk::Summe(bester, 3));
-    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester).qualitaet));
+    QCOMPARE(text("txt_qb"), genau(bester));
     QVERIFY(zahl(text("txt_Treffer")) > 0);
     // The search never touches the current set.
     QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
@@ -91,7 +100,7 @@ void tst_Suche::reachesTheOptimumFromStandardDice() {
     QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
-    QCOMPARE(zahltext::doppelt(referenz::Qual(bester).qualitaet), probe::kOptimum);
+    QCOMPARE(genau(bester), probe::kOptimum);
     for (int d = 1; d <= 3; ++d)
         QVERIFY(*std::max_element(bester.werte[d - 1].begin(), bester.werte[d - 1].end()) <= 6);
 }
@@ -160,8 +169,84 @@ void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
     QVERIFY(bester != vantrosk::Augen_von(vantrosk::Vorgabe::top));
-    QCOMPARE(text("txt_qb"), zahltext::doppelt(referenz::Qual(bester).qualitaet));
+    QCOMPARE(text("txt_qb"), genau(bester));
     QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
+}
+
+Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
+
+void tst_Suche::startingBarBelongsToTheStartSet_data() {
+    QTest::addColumn<QString>("vorher");  // the set "=>" compared, if any
+    QTest::addColumn<QString>("vorgabe"); // the preset loaded afterwards, if any
+    QTest::addColumn<QString>("qb");
+    // clang-format off
+    QTest::newRow("no comparison yet: 0")           << ""              << "cmd_top" << "0";
+    QTest::newRow("the compared set: its p_mittel") << "cmd_top"       << ""        << "0,6203703";
+    QTest::newRow("another set compared: the start set's own p_mittel")
+                                                    << "cmd_Zolbrecht" << "cmd_top" << "0,6203703";
+    // clang-format on
+}
+
+void tst_Suche::startingBarBelongsToTheStartSet() {
+    QFETCH(QString, vorher);
+    QFETCH(QString, vorgabe);
+    QFETCH(QString, qb);
+    if (!vorher.isEmpty()) {
+        klick(vorher);
+        klick("cmd_Einlesen");
+    }
+    if (!vorgabe.isEmpty())
+        klick(vorgabe);
+    const QString pVorher = text("txt_p");
+    klick("cmd_optwin");
+    QCOMPARE(text("txt_qb"), qb);
+    QVERIFY(halten());
+    // The bar is the search's own: the comparison shown stays that of the last "=>".
+    QCOMPARE(text("txt_p"), pVorher);
+}
+
+// A set that is not cyclic and has a high mean, compared, then a preset: the search from the
+// preset must be able to improve on it.
+void tst_Suche::searchAfterAnotherSetsComparisonImproves() {
+    setzeSeiten(
+        vantrosk::Wuerfelsatz{{{{6, 6, 6, 6, 6, 6}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}}}});
+    klick("cmd_Einlesen");
+    QCOMPARE(text("txt_p"), QStringLiteral("0,8333333"));
+    klick("cmd_normal");
+    klick("cmd_optwin");
+    QCOMPARE(text("txt_qb"), QStringLiteral("0,5"));
+    QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Verbess")) > 0; }, 10000));
+    QVERIFY(halten());
+    QVERIFY(zahl(text("txt_Iterat")) < 1000000);
+}
+
+// A second search's best sets reach the grid from its first improvement, whatever the first
+// search counted.
+void tst_Suche::secondSearchShowsItsSetsFromItsFirstImprovement() {
+    el<QCheckBox>("chk_sum")->setChecked(false);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    klick("cmd_optwin");
+    QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
+    QVERIFY(halten());
+    QVERIFY(zahl(text("txt_Verbess")) >= 2);
+    klick("cmd_tolvar");
+    klick("cmd_Einlesen");
+    klick("cmd_optwin");
+    // Every improvement shown is the grid's set; the first comes at once from 17/33.
+    bool gesehen = false;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 300) {
+        QTest::qWait(1);
+        if (zahl(text("txt_Verbess")) == 0)
+            continue;
+        gesehen = true;
+        QCOMPARE(text("txt_qb"), genau(gezeigterSatz()));
+    }
+    QVERIFY(gesehen);
+    QVERIFY(gezeigterSatz() != vantrosk::Augen_von(vantrosk::Vorgabe::tolvar));
+    QVERIFY(halten());
 }
 
 void tst_Suche::closingEndsTheSearch() {

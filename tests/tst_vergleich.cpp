@@ -20,6 +20,8 @@ private slots:
     void paarvergleich_data();
     void paarvergleich();
     void pairThatNeverWinsGivesInfiniteQuotient();
+    void verdict_data();
+    void verdict();
     void sumsBeyondSixteenBits();
 };
 
@@ -95,6 +97,32 @@ void tst_Vergleich::paarvergleich() {
     for (int i = 0; i < 3; ++i)
         QCOMPARE(z.Qual_Quot[i], quot[i]);
     QCOMPARE(z.p_mittel, p_mittel);
+}
+
+// Winners of 1-2, 2-3, 3-1 and the circle, from the counts worked out by hand above.
+void tst_Vergleich::verdict_data() {
+    QTest::addColumn<Wuerfelsatz>("augen");
+    QTest::addColumn<QList<int>>("sieger");
+    QTest::addColumn<int>("zyklus"); // 0 none, 1 1->2->3->1, 2 1->3->2->1
+    // clang-format off
+    QTest::newRow("Zolbrecht, forward") << Augen_von(Vorgabe::Zolbrecht) << QList{1, 2, 3} << 1;
+    QTest::newRow("dice 2 and 3 exchanged, backward")
+        << satz({6, 6, 3, 2, 2, 2}, {4, 4, 4, 3, 3, 3}, {5, 5, 5, 4, 1, 1}) << QList{2, 3, 1} << 2;
+    QTest::newRow("one pair tied, the others not a circle")
+        << satz({4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}) << QList{0, 2, 1} << 0;
+    QTest::newRow("transitive: 1 beats both") << satz({9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5},
+        {1, 1, 1, 1, 1, 1}) << QList{1, 2, 1} << 0;
+    QTest::newRow("standard dice, all tied") << Augen_von(Vorgabe::normal) << QList{0, 0, 0} << 0;
+    // clang-format on
+}
+
+void tst_Vergleich::verdict() {
+    QFETCH(Wuerfelsatz, augen);
+    QFETCH(QList<int>, sieger);
+    QFETCH(int, zyklus);
+    const Urteil u = urteilen(Paarvergleich(augen));
+    QCOMPARE((QList<int>{u.sieger[0], u.sieger[1], u.sieger[2]}), sieger);
+    QCOMPARE(int(u.zyklus), zyklus);
 }
 
 void tst_Vergleich::pairThatNeverWinsGivesInfiniteQuotient() {

@@ -37,6 +37,8 @@ class tst_Wahrscheinlichkeit : public QObject {
 private slots:
     void wahrschMindest_data();
     void wahrschMindest();
+    void binomMindestens_data();
+    void binomMindestens();
     void binomKoeff_data();
     void binomKoeff();
     void binomVerteilung_data();
@@ -66,6 +68,35 @@ void tst_Wahrscheinlichkeit::wahrschMindest() {
     QFETCH(float, ergebnis);
     const float x = Wahrsch_Mindest(p, std::int16_t(n), std::int16_t(k));
     QVERIFY2(x == ergebnis, qPrintable(QString::number(x, 'g', 9)));
+}
+
+// P(X >= k), worked out by hand: sums of C(n, j) / 2^n and the like.
+void tst_Wahrscheinlichkeit::binomMindestens_data() {
+    QTest::addColumn<double>("p");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<double>("ergebnis");
+    // clang-format off
+    QTest::newRow("n 10, k 2: 1 - 11/1024")         << 0.5  << 10    << 2     << 1013.0 / 1024;
+    QTest::newRow("n 3, k 2: 4/8")                  << 0.5  << 3     << 2     << 0.5;
+    QTest::newRow("n 10, k 1: 1 - 1/1024")          << 0.5  << 10    << 1     << 1023.0 / 1024;
+    QTest::newRow("n 10, k 10: 1/1024")             << 0.5  << 10    << 10    << 1.0 / 1024;
+    QTest::newRow("p 1/4, n 4, k 3: 13/256")        << 0.25 << 4     << 3     << 13.0 / 256;
+    QTest::newRow("k 0 is certain")                 << 0.3  << 5     << 0     << 1.0;
+    QTest::newRow("k above n never")                << 0.3  << 5     << 6     << 0.0;
+    QTest::newRow("p 0 before any comparison")      << 0.0  << 10    << 1     << 0.0;
+    QTest::newRow("largest odd n, upper half: 1/2") << 0.5  << 32767 << 16384 << 0.5;
+    QTest::newRow("tiny tail keeps its digits: 2^-1000") << 0.5 << 1000 << 1000 << std::ldexp(1.0, -1000);
+    // clang-format on
+}
+
+void tst_Wahrscheinlichkeit::binomMindestens() {
+    QFETCH(double, p);
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(double, ergebnis);
+    const double x = vantrosk::binomMindestens(p, std::int16_t(n), std::int16_t(k));
+    QVERIFY2(std::fabs(x - ergebnis) <= 1e-13 * ergebnis, qPrintable(QString::number(x, 'g', 17)));
 }
 
 void tst_Wahrscheinlichkeit::binomKoeff_data() {

@@ -6,6 +6,7 @@
 #include "optimieren.h"
 #include "passform.h"
 #include "satztext.h"
+#include "tipp.h"
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -42,15 +44,41 @@ void markiere(QLineEdit *box) {
     box->selectAll();
 }
 
-// Reads the boxes, in this order, as whole numbers. The first box that holds none is marked
-// and nothing is returned.
+// Why a box's text is no face, n or k.
+QString keineGanzeZahl(const QString &text) {
+    if (text.trimmed().isEmpty())
+        return Hauptfenster::tr("Das Feld ist leer: hier gehört eine ganze Zahl von -32768 bis "
+                                "32767 hin.");
+    return Hauptfenster::tr("„%1“ ist keine ganze Zahl von -32768 bis 32767.").arg(text.left(20));
+}
+
+// Why a typed p is refused: it must lie strictly between 0 and 1, written by the locale's rules.
+QString keineWahrscheinlichkeit(const QString &text) {
+    const QString bedingung = Hauptfenster::tr("p muss größer als 0 und kleiner als 1 sein.");
+    if (text.trimmed().isEmpty())
+        return Hauptfenster::tr("Keine Wahrscheinlichkeit eingetragen: %1").arg(bedingung);
+    const QString eigenes = QLocale().decimalPoint();
+    const QString fremdes =
+        eigenes == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    if (text.contains(fremdes))
+        return Hauptfenster::tr("„%1“: das Dezimalzeichen ist hier „%2“, etwa %3. %4")
+            .arg(text.left(20), eigenes, QStringLiteral("0") + eigenes + QStringLiteral("5"),
+                 bedingung);
+    if (!zahltext::alsSingle(text))
+        return Hauptfenster::tr("„%1“ ist keine Zahl: %2").arg(text.left(20), bedingung);
+    return Hauptfenster::tr("„%1“ liegt nicht zwischen 0 und 1: %2").arg(text.left(20), bedingung);
+}
+
+} // namespace
+
 template <std::size_t N>
-std::optional<std::array<std::int16_t, N>> liesGanz(const std::array<QLineEdit *, N> &boxen) {
+std::optional<std::array<std::int16_t, N>>
+Hauptfenster::liesGanz(const std::array<QLineEdit *, N> &boxen) {
     std::array<std::int16_t, N> werte{};
     for (std::size_t i = 0; i < N; ++i) {
         const auto wert = zahltext::alsInt16(boxen[i]->text());
         if (!wert) {
-            markiere(boxen[i]);
+            weise(boxen[i], keineGanzeZahl(boxen[i]->text()));
             return std::nullopt;
         }
         werte[i] = *wert;
@@ -58,7 +86,10 @@ std::optional<std::array<std::int16_t, N>> liesGanz(const std::array<QLineEdit *
     return werte;
 }
 
-} // namespace
+void Hauptfenster::weise(QLineEdit *box, const QString &grund) {
+    markiere(box);
+    melde(box, grund);
+}
 
 Hauptfenster::Hauptfenster(QWidget *parent)
     : QWidget(parent), m_suchlauf([this] { return optionen(); }) {
@@ -104,6 +135,8 @@ void Hauptfenster::verbinden() {
             connect(b, &QLineEdit::returnPressed, einlesen, &QPushButton::click);
             // A typed face is fitted as a written one is, and shows its start once left.
             connect(b, &QLineEdit::textEdited, b, [b] { passform::anpassen(b); });
+            // Typing, pasting, a preset or the search: the results may no longer be the grid's.
+            connect(b, &QLineEdit::textChanged, this, &Hauptfenster::veraltetPruefen);
             b->installEventFilter(this);
         }
     auto *berech = el<QPushButton>(Id::cmd_berech);
@@ -174,18 +207,87 @@ QLineEdit *Hauptfenster::arbeitsSeite() const {
 }
 
 void Hauptfenster::melde(QWidget *wo, const QString &grund) {
-    QToolTip::showText(wo->mapToGlobal(QPoint(0, wo->height())), grund, wo);
+    QToolTip::showText(wo->mapToGlobal(QPoint(0, wo->height())), tipp::umbrochen(grund), wo);
 }
 
 void Hauptfenster::setzeGenau(Id id, const QString &genau) {
     const QString tipp = steuerelemente::tipptext(steuerelemente::zeile(id));
-    box(id)->setToolTip(tipp.isEmpty() ? genau : tipp + QLatin1Char('\n') + genau);
+    setzeTipp(box(id), tipp.isEmpty() ? genau : tipp + QLatin1Char('\n') + genau);
+}
+
+namespace {
+const char *const kTipp = "vantrosk_tipp";
+}
+
+void Hauptfenster::setzeTipp(QWidget *w, const QString &tipp) {
+    w->setProperty(kTipp, tipp);
+    QString gezeigt = tipp;
+    if (veraltet(w))
+        gezeigt = tr("Gehört zum zuletzt mit „=>“ verglichenen Satz, nicht zu dem im "
+                     "Würfelfeld.") +
+                  QLatin1Char('\n') + tipp;
+    gezeigt = tipp::umbrochen(gezeigt);
+    if (qobject_cast<QLabel *>(w))
+        passform::setzeGrundtipp(w, gezeigt);
+    else if (w->toolTip() != gezeigt)
+        w->setToolTip(gezeigt);
+}
+
+std::vector<QWidget *> Hauptfenster::ergebnisse() const {
+    std::vector<QWidget *> w;
+    for (int d = 1; d <= 3; ++d)
+        w.push_back(box(Id::txt_sum, d));
+    for (Id id :
+         {Id::txt_w_1_2, Id::txt_p_1_2, Id::txt_w_2_1, Id::txt_p_2_1, Id::txt_QQ_1, Id::txt_w_2_3,
+          Id::txt_p_2_3, Id::txt_w_3_2, Id::txt_p_3_2, Id::txt_QQ_2, Id::txt_w_3_1, Id::txt_p_3_1,
+          Id::txt_w_1_3, Id::txt_p_1_3, Id::txt_QQ_3, Id::txt_p, Id::lbl_Urteil})
+        w.push_back(element(id, 0));
+    return w;
+}
+
+bool Hauptfenster::veraltet(QWidget *w) const {
+    if (!m_veraltet)
+        return false;
+    // Sums the search wrote are its best set's, which the grid shows.
+    for (int d = 1; d <= 3; ++d)
+        if (w == element(Id::txt_sum, d))
+            return m_summenVomVergleich;
+    const auto alle = ergebnisse();
+    return std::find(alle.begin(), alle.end(), w) != alle.end();
+}
+
+std::optional<vantrosk::Wuerfelsatz> Hauptfenster::gezeigterSatz() const {
+    vantrosk::Wuerfelsatz augen;
+    for (int d = 1; d <= 3; ++d)
+        for (int f = 1; f <= 6; ++f) {
+            const auto wert =
+                zahltext::alsInt16(box(steuerelemente::kWuerfelboxen[d - 1], f)->text());
+            if (!wert)
+                return std::nullopt;
+            augen(d, f) = *wert;
+        }
+    return augen;
+}
+
+void Hauptfenster::veraltetPruefen() {
+    bool veraltet = false;
+    if (m_verglichen) {
+        const auto satz = gezeigterSatz();
+        veraltet = !satz || *satz != m_vergleich.Augen;
+    }
+    m_veraltet = veraltet;
+    for (QWidget *w : ergebnisse()) {
+        passform::setzeKursiv(w, this->veraltet(w));
+        // Until a result was written the tool tip is the one the control was built with.
+        const QVariant tipp = w->property(kTipp);
+        setzeTipp(w, tipp.isValid() ? tipp.toString() : w->toolTip());
+    }
 }
 
 std::optional<vantrosk::Wuerfelsatz> Hauptfenster::liesSatz() {
     // All eighteen faces are read before anything is written: a half-read set would mix two
     // sets. The order is face by face, each for die 1, 2, 3.
-    std::array<QLineEdit *, 18> boxen;
+    std::array<QLineEdit *, 18> boxen{};
     for (int f = 1; f <= 6; ++f)
         for (int d = 1; d <= 3; ++d)
             boxen[(f - 1) * 3 + d - 1] = box(steuerelemente::kWuerfelboxen[d - 1], f);
@@ -200,13 +302,9 @@ std::optional<vantrosk::Wuerfelsatz> Hauptfenster::liesSatz() {
 }
 
 void Hauptfenster::satzKopieren() {
-    const auto augen = liesSatz();
-    // The box without a number has the focus now.
-    if (!augen)
-        return melde(focusWidget() ? focusWidget() : this,
-                     tr("Dieses Feld enthält keine ganze Zahl von -32768 bis "
-                        "32767: der Satz wurde nicht kopiert."));
-    QGuiApplication::clipboard()->setText(satztext::alsText(*augen));
+    // A box without a number is marked and says why.
+    if (const auto augen = liesSatz())
+        QGuiApplication::clipboard()->setText(satztext::alsText(*augen));
 }
 
 // 18 numbers fill the grid, 6 the die of the box the user works in, 1 that box. Anything else
@@ -244,14 +342,20 @@ void Hauptfenster::satzEinfuegen() {
             zeigeSeite(wuerfel, f, zahlen[std::size_t(f - 1)]);
         return;
     }
-    ziel->insert(zahltext::ganz(zahlen.front()));
-    passform::anpassen(ziel);
+    // One number replaces the box's value: Ctrl+V is there to insert text.
+    passform::fuelle(ziel, zahltext::ganz(zahlen.front()));
 }
 
 void Hauptfenster::vergleichKopieren() {
     if (!m_verglichen)
         return melde(el<QWidget>(Id::cmd_Einlesen), tr("Noch kein Vergleich: erst „=>“ klicken."));
-    QGuiApplication::clipboard()->setText(satztext::vergleichAlsText(m_vergleich));
+    satztext::Zusatz zusatz;
+    const auto satz = gezeigterSatz();
+    if (m_vorgabe && vantrosk::Augen_von(*m_vorgabe) == m_vergleich.Augen && satz &&
+        *satz == m_vergleich.Augen)
+        zusatz.vorgabe = m_vorgabeName;
+    zusatz.nk = m_nk;
+    QGuiApplication::clipboard()->setText(satztext::vergleichAlsText(m_vergleich, zusatz));
 }
 
 void Hauptfenster::hilfeZeigen() {
@@ -352,11 +456,21 @@ void Hauptfenster::einlesenGeklickt() {
     for (int i = 0; i < 3; ++i)
         setzeGenau(quotienten[i],
                    satztext::quotBruch(v.*kSiege[2 * i].feld, v.*kSiege[2 * i + 1].feld));
-    setzeGenau(Id::txt_p, satztext::mittelBruch(v));
+    const vantrosk::Urteil urteil = vantrosk::urteilen(v);
+    setzeGenau(Id::txt_p,
+               satztext::urteilSatz(urteil) + QLatin1Char('\n') + satztext::mittelBruch(v));
+    auto *urteilLabel = el<QLabel>(Id::lbl_Urteil);
+    passform::beschrifte(urteilLabel, satztext::urteilKurz(urteil));
+    setzeTipp(urteilLabel, satztext::urteilSatz(urteil) + QLatin1Char('\n') +
+                               tr("→ heißt „schlägt“, = heißt „gleich stark“."));
+    m_summenVomVergleich = true;
+    veraltetPruefen();
 }
 
 void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ) {
     m_augen = vantrosk::Augen_von(vorgabe);
+    m_vorgabe = vorgabe;
+    m_vorgabeName = typ;
     for (int d = 1; d <= 3; ++d)
         for (int f = 1; f <= 6; ++f)
             zeigeSeite(d, f, m_augen(d, f));
@@ -365,12 +479,18 @@ void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ
 
 // A second "optwin" while a search runs is ignored.
 void Hauptfenster::optwinGeklickt() {
-    if (!m_suchlauf.starten(m_augen, m_vergleich.p_mittel))
+    // The bar a search must beat belongs to the set it starts from: after a preset or a paste
+    // the last comparison's p_mittel may be one no cyclic set can beat. Before any "=>" it is 0.
+    vantrosk::Vergleich start = m_vergleich;
+    if (m_verglichen && m_vergleich.Augen != m_augen)
+        start = vantrosk::Paarvergleich(m_augen);
+    if (!m_suchlauf.starten(m_augen, start.p_mittel))
         return;
     m_gezeigtV = 0;
     m_gezeigtZyklen = 0;
     schreibe(box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
-    setzeGenau(Id::txt_qb, satztext::bruch(vantrosk::p_mittel_exakt(m_vergleich)));
+    setzeGenau(Id::txt_qb, m_verglichen ? satztext::bruch(vantrosk::p_mittel_exakt(start))
+                                        : QStringLiteral("0"));
     schreibe(box(Id::txt_Verbess), QString());
     schreibe(box(Id::txt_Iterat), QString());
 }
@@ -382,9 +502,18 @@ void Hauptfenster::sucheZeigen(const vantrosk::Optimieren &s) {
         m_gezeigtZyklen = s.Zyklus_Zaehler();
         schreibe(box(Id::txt_Treffer), zahltext::ganz(m_gezeigtZyklen));
     }
+    if (s.V() != m_gezeigtV) {
+        // The search compares single-precision ratios; the box shows the double nearest the
+        // exact quality, so that no digit contradicts it. A taken set is cyclic: its quality
+        // is the mean of its winners' probabilities.
+        const vantrosk::Bruch genau =
+            vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(s.Bester_Satz()));
+        m_qbText = zahltext::doppelt(genau.wert());
+        setzeGenau(Id::txt_qb, satztext::bruch(genau));
+    }
     // Single-precision digits while Qb is still the starting p_mittel.
-    schreibe(box(Id::txt_qb), s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb()))
-                                         : zahltext::doppelt(s.Qb()));
+    schreibe(box(Id::txt_qb),
+             s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb())) : m_qbText);
     schreibe(box(Id::txt_Verbess), zahltext::ganz(s.V()));
     schreibe(box(Id::txt_Iterat), zahltext::ganz(s.It()));
     if (s.V() != m_gezeigtV) {
@@ -394,11 +523,10 @@ void Hauptfenster::sucheZeigen(const vantrosk::Optimieren &s) {
             for (int f = 1; f <= 6; ++f)
                 zeigeSeite(d, f, bester(d, f));
         const auto summen = s.summen();
+        m_summenVomVergleich = false;
         for (int d = 1; d <= 3; ++d)
             schreibe(box(Id::txt_sum, d), zahltext::ganz(summen[d - 1]));
-        // A taken set is cyclic: its quality is the mean of its winners' probabilities.
-        setzeGenau(Id::txt_qb,
-                   satztext::bruch(vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(bester))));
+        veraltetPruefen();
     }
 }
 
@@ -417,9 +545,11 @@ void Hauptfenster::trefferwahrscheinlichkeit() {
     if (!nk)
         return;
     const auto [n, k] = *nk;
-    // k > n comes first, whatever the signs; a negative k below it would give no probability.
+    if (n < 0)
+        return weise(anzahl, tr("Die Zahl der Würfe n kann nicht negativ sein."));
+    // k > n comes first; a negative k below it would give no probability.
     if (k <= n && k < 0)
-        return markiere(treffer);
+        return weise(treffer, tr("Die Zahl der Treffer k kann nicht negativ sein."));
 
     const QString nText = anzahl->text(), kText = treffer->text();
     passform::beschrifte(el<QLabel>(Id::lbl_W_x_wurf), ueberschrift(kText, nText, k, n));
@@ -429,10 +559,13 @@ void Hauptfenster::trefferwahrscheinlichkeit() {
         m_hinweisSchritt = 0;
         passform::beschrifte(el<QLabel>(Id::lbl_treffer), QStringLiteral(">") + m_hinweisN);
         m_hinweis.start();
+        melde(treffer, tr("Mehr Treffer als Würfe: k darf höchstens n = %1 sein.").arg(n));
         return;
     }
-    schreibe(box(Id::txt_WX),
-             zahltext::einfach(vantrosk::Wahrsch_Mindest(m_vergleich.p_mittel, n, k)));
+    const float p = m_vergleich.p_mittel;
+    schreibe(box(Id::txt_WX), zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)));
+    setzeGenau(Id::txt_WX, satztext::binomMindestensText(p, n, k));
+    m_nk = std::pair{n, k};
 }
 
 QString Hauptfenster::ueberschrift(const QString &kText, const QString &nText, int k, int n) {
@@ -460,11 +593,12 @@ void Hauptfenster::hinweisSchritt() {
 // Binom_Verteilung for the typed p, n and k, shown in the bottom row.
 void Hauptfenster::binomialreihe() {
     QLineEdit *pBox = box(Id::txt_p_vorgeb);
-    const auto p = zahltext::alsSingle(pBox->text());
+    const QString pText = pBox->text();
+    const auto p = zahltext::alsSingle(pText);
     if (!p || *p <= 0 || *p >= 1) {
         schreibe(pBox, QString());
         el<QCheckBox>(Id::Check_vorgeb)->setChecked(false);
-        return;
+        return melde(pBox, keineWahrscheinlichkeit(pText));
     }
     QLineEdit *anzahl = box(Id::txt_Wurf_anz);
     QLineEdit *kBox = box(Id::txt_k);
@@ -472,6 +606,8 @@ void Hauptfenster::binomialreihe() {
     if (!nk)
         return;
     const auto [n, k] = *nk;
+    if (n < 0)
+        return weise(anzahl, tr("Die Zahl der Würfe n kann nicht negativ sein."));
 
     schreibe(box(Id::txt_anz), anzahl->text());
     QLineEdit *term = box(Id::txt_n_ueber_k);
@@ -479,7 +615,7 @@ void Hauptfenster::binomialreihe() {
     if (k > n || k < 0) {
         for (QLineEdit *b : {kBox, box(Id::txt_WX), term, verteilung})
             schreibe(b, QString());
-        return;
+        return melde(kBox, tr("k muss zwischen 0 und n = %1 liegen.").arg(n));
     }
     const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, n, k);
     schreibe(term, zahltext::doppelt(e.P));

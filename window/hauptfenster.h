@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -94,8 +95,14 @@ private:
     void sucheZeigen(const vantrosk::Optimieren &suche);
     void aktionenAnlegen();
     // The eighteen faces as the boxes hold them; the first box without a whole number is
-    // marked and nothing is returned.
+    // marked, told why, and nothing is returned.
     std::optional<vantrosk::Wuerfelsatz> liesSatz();
+    // Reads the boxes, in this order, as whole numbers; the first box that holds none is
+    // marked and told why.
+    template <std::size_t N>
+    std::optional<std::array<std::int16_t, N>> liesGanz(const std::array<QLineEdit *, N> &boxen);
+    // Marks a box whose number was refused and says why at it.
+    void weise(QLineEdit *box, const QString &grund);
     void kontextmenue(QLineEdit *box, const QPoint &wo, bool seite);
     // The face box the user works in: the one whose menu is open, else the focused one.
     QLineEdit *arbeitsSeite() const;
@@ -103,6 +110,16 @@ private:
     void melde(QWidget *wo, const QString &grund);
     // A box's tool tip with the exact value of what it shows after it.
     void setzeGenau(Id id, const QString &genau);
+    // A control's tool tip, wrapped, led by the note that it belongs to the last compared set
+    // while it shows a result of that set and the grid shows another.
+    void setzeTipp(QWidget *w, const QString &tipp);
+    // The results that belong to the set of the last "=>".
+    std::vector<QWidget *> ergebnisse() const;
+    bool veraltet(QWidget *w) const;
+    // Whether the grid still shows the set of the last "=>"; the cue on the results follows.
+    void veraltetPruefen();
+    // The eighteen faces as the boxes hold them, nothing where one holds no whole number.
+    std::optional<vantrosk::Wuerfelsatz> gezeigterSatz() const;
 
     // Every control, resolved once when the window is built: an array element by its index
     // (from 1), any other control as index 0.
@@ -122,6 +139,17 @@ private:
     vantrosk::Wuerfelsatz m_augen;
     vantrosk::Vergleich m_vergleich;
     bool m_verglichen = false;
+    // The grid shows another set than the last compared one.
+    bool m_veraltet = false;
+    // The sum boxes show the last comparison's sums, not a search's best set's.
+    bool m_summenVomVergleich = false;
+    // The last preset loaded, for the copied comparison while the grid still shows it.
+    std::optional<vantrosk::Vorgabe> m_vorgabe;
+    QString m_vorgabeName;
+    // n and k of the last hit probability shown.
+    std::optional<std::pair<std::int16_t, std::int16_t>> m_nk;
+    // txt_qb after an improvement: the double nearest the exact quality of the best set.
+    QString m_qbText;
     Suchlauf m_suchlauf;
     std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
     std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer

@@ -21,6 +21,7 @@ namespace {
 
 const char *const kGrundschrift = "vantrosk_grundschrift";
 const char *const kGrundtipp = "vantrosk_grundtipp";
+const char *const kVolltext = "vantrosk_volltext";
 
 // QLineEdit keeps this much room on each side of its text inside the frame.
 constexpr int kBoxRand = 2;
@@ -108,6 +109,7 @@ int platz(const QWidget *w) {
 }
 
 void beschrifte(QWidget *w, const QString &text) {
+    w->setProperty(kVolltext, text);
     bool passt = false;
     const QFont schrift = passend(w, text, &passt);
     setzeSchrift(w, schrift);
@@ -123,6 +125,23 @@ void beschrifte(QWidget *w, const QString &text) {
         label->setText(gezeigt);
     else if (auto *knopf = qobject_cast<QAbstractButton *>(w))
         knopf->setText(gezeigt);
+}
+
+void setzeKursiv(QWidget *w, bool kursiv) {
+    QFont grund = grundschrift(w);
+    if (grund.italic() == kursiv)
+        return;
+    grund.setItalic(kursiv);
+    w->setProperty(kGrundschrift, grund);
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        anpassen(box);
+    else
+        beschrifte(w, w->property(kVolltext).toString());
+}
+
+void setzeGrundtipp(QWidget *w, const QString &tipp) {
+    w->setProperty(kGrundtipp, tipp);
+    beschrifte(w, w->property(kVolltext).toString());
 }
 
 void anpassen(QLineEdit *box) {

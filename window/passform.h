@@ -27,6 +27,12 @@ void fuelle(QLineEdit *box, const QString &text);
 // Fits a box's font to the text it holds, as typed: the text and the cursor stay.
 void anpassen(QLineEdit *box);
 
+// Sets or clears italics on the font the control was built with and fits its text again.
+void setzeKursiv(QWidget *w, bool kursiv);
+
+// The tool tip a label or button shows while its caption fits; one that does not fit follows it.
+void setzeGrundtipp(QWidget *w, const QString &tipp);
+
 // The width in logical pixels that the control's style leaves for its text.
 int platz(const QWidget *w);
 

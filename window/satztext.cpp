@@ -1,5 +1,6 @@
 #include "satztext.h"
 
+#include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,13 @@ QString dezimal(double wert) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(wert, 'g', 10);
+}
+
+// Every digit a double holds: the shortest text that reads back as the same double.
+QString voll(double wert) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(wert, 'g', QLocale::FloatingPointShortest);
 }
 
 // The six win counts in table order: 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
@@ -91,15 +99,15 @@ QString bruch(const vantrosk::Bruch &b) {
 QString wahrBruch(int x, int y) {
     if (x + y == 0)
         return QCoreApplication::translate(
-            "Satztext", "0/0: keiner der beiden Würfel gewinnt je; gilt als 1/2");
+            "Satztext", "0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1/2");
     return QStringLiteral("%1/%2 = ").arg(x).arg(x + y) + bruch(vantrosk::Wahr_exakt(x, y));
 }
 
 QString quotBruch(int x, int y) {
     const int gross = std::max(x, y), klein = std::min(x, y);
     if (gross == 0)
-        return QCoreApplication::translate("Satztext",
-                                           "0/0: keiner der beiden Würfel gewinnt je; gilt als 1");
+        return QCoreApplication::translate(
+            "Satztext", "0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1");
     const QString roh = QStringLiteral("%1/%2").arg(gross).arg(klein);
     const auto q = vantrosk::Quot_exakt(x, y);
     if (!q)
@@ -122,58 +130,134 @@ QString mittelBruch(const vantrosk::Vergleich &v) {
            bruch(vantrosk::p_mittel_exakt(v));
 }
 
-QString vergleichAlsText(const vantrosk::Vergleich &v) {
+QString urteilKurz(const vantrosk::Urteil &u) {
+    using Z = vantrosk::Urteil::Zyklus;
+    if (u.zyklus == Z::Vorwaerts)
+        return QCoreApplication::translate("Satztext", "zyklisch: 1 → 2 → 3 → 1");
+    if (u.zyklus == Z::Rueckwaerts)
+        return QCoreApplication::translate("Satztext", "zyklisch: 1 → 3 → 2 → 1");
+    constexpr int kPaare[3][2] = {{1, 2}, {2, 3}, {3, 1}};
+    QStringList teile;
+    for (int i = 0; i < 3; ++i) {
+        const int a = kPaare[i][0], b = kPaare[i][1], s = u.sieger[std::size_t(i)];
+        teile << (s == 0   ? QStringLiteral("%1 = %2").arg(a).arg(b)
+                  : s == a ? QStringLiteral("%1 → %2").arg(a).arg(b)
+                           : QStringLiteral("%1 → %2").arg(b).arg(a));
+    }
+    return QCoreApplication::translate("Satztext", "nicht zyklisch: %1")
+        .arg(teile.join(QStringLiteral(", ")));
+}
+
+QString urteilSatz(const vantrosk::Urteil &u) {
+    using Z = vantrosk::Urteil::Zyklus;
+    if (u.zyklus == Z::Vorwaerts)
+        return QCoreApplication::translate(
+            "Satztext", "Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1.");
+    if (u.zyklus == Z::Rueckwaerts)
+        return QCoreApplication::translate(
+            "Satztext", "Zyklisch: Würfel 1 schlägt 3, 3 schlägt 2 und 2 schlägt 1.");
+    constexpr int kPaare[3][2] = {{1, 2}, {2, 3}, {3, 1}};
+    QStringList teile;
+    for (int i = 0; i < 3; ++i) {
+        const int a = kPaare[i][0], b = kPaare[i][1], s = u.sieger[std::size_t(i)];
+        teile << (s == 0 ? QCoreApplication::translate("Satztext", "%1 und %2 sind gleich stark")
+                               .arg(a)
+                               .arg(b)
+                         : QCoreApplication::translate("Satztext", "%1 schlägt %2")
+                               .arg(s)
+                               .arg(s == a ? b : a));
+    }
+    return QCoreApplication::translate("Satztext", "Nicht zyklisch: Würfel %1.")
+        .arg(teile.join(QStringLiteral("; ")));
+}
+
+QString binomMindestensText(float p, std::int16_t n, std::int16_t k) {
+    return QCoreApplication::translate(
+               "Satztext",
+               "Genau mindestens %1 von %2 Würfen treffen (Binomialverteilung): P(X ≥ %1) = %3. "
+               "Der Wert oben, 1 − (1 − p^k)^n, ist die Wahrscheinlichkeit, dass von %2 Runden zu "
+               "je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind beide gleich.")
+        .arg(QString::number(k), QString::number(n), dezimal(vantrosk::binomMindestens(p, n, k)));
+}
+
+QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
     QStringList zeilen;
-    const QString tab = QStringLiteral("\t");
-    zeilen << QStringList{QCoreApplication::translate("Satztext", "Würfel"),
-                          QCoreApplication::translate("Satztext", "Seiten"),
-                          QString(),
-                          QString(),
-                          QString(),
-                          QString(),
-                          QString(),
-                          QCoreApplication::translate("Satztext", "Summe")}
-                  .join(tab);
+    const auto zeile = [&zeilen](const QStringList &felder) {
+        zeilen << felder.join(QLatin1Char('\t'));
+    };
+    if (!zusatz.vorgabe.isEmpty())
+        zeile({QCoreApplication::translate("Satztext", "Satz"), zusatz.vorgabe.trimmed()});
+    QStringList kopf{QCoreApplication::translate("Satztext", "Würfel")};
+    for (int f = 1; f <= 6; ++f)
+        kopf << QCoreApplication::translate("Satztext", "Seite %1").arg(f);
+    kopf << QCoreApplication::translate("Satztext", "Summe");
+    zeile(kopf);
     for (int d = 1; d <= 3; ++d) {
         QStringList z{QString::number(d)};
         for (int f = 1; f <= 6; ++f)
             z << zahltext::ganz(v.Augen(d, f));
         z << zahltext::ganz(v.Summen[d - 1]);
-        zeilen << z.join(tab);
+        zeile(z);
     }
     zeilen << QString();
-    zeilen << QStringList{QCoreApplication::translate("Satztext", "Würfel"),
-                          QCoreApplication::translate("Satztext", "gegen"),
-                          QCoreApplication::translate("Satztext", "Siege"),
-                          QCoreApplication::translate("Satztext", "Wahrscheinlichkeit"),
-                          QCoreApplication::translate("Satztext", "genau")}
-                  .join(tab);
+    zeile({QCoreApplication::translate("Satztext", "Würfel"),
+           QCoreApplication::translate("Satztext", "gegen Würfel"),
+           QCoreApplication::translate("Satztext", "Siege"),
+           QCoreApplication::translate("Satztext", "Niederlagen"),
+           QCoreApplication::translate("Satztext", "Unentschieden"),
+           QCoreApplication::translate("Satztext", "Gewinn-Wahrscheinlichkeit"),
+           QCoreApplication::translate("Satztext", "Zähler"),
+           QCoreApplication::translate("Satztext", "Nenner"),
+           QCoreApplication::translate("Satztext", "angezeigt")});
     const int paare[6][2] = {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {1, 3}};
     const auto s = siege(v);
     const float wahr[6] = {v.Wahr_1_2, v.Wahr_2_1, v.Wahr_2_3, v.Wahr_3_2, v.Wahr_3_1, v.Wahr_1_3};
     for (int i = 0; i < 6; ++i) {
         const int x = s[std::size_t(i)], y = s[std::size_t(i ^ 1)];
-        zeilen << QStringList{QString::number(paare[i][0]), QString::number(paare[i][1]),
-                              zahltext::ganz(x), zahltext::einfach(wahr[i]), wahrBruch(x, y)}
-                      .join(tab);
+        const vantrosk::Bruch b = vantrosk::Wahr_exakt(x, y);
+        zeile({QString::number(paare[i][0]), QString::number(paare[i][1]), zahltext::ganz(x),
+               zahltext::ganz(y), zahltext::ganz(vantrosk::unentschieden(x, y)), voll(b.wert()),
+               QString::number(b.zaehler), QString::number(b.nenner), zahltext::einfach(wahr[i])});
     }
     zeilen << QString();
-    zeilen << QStringList{QCoreApplication::translate("Satztext", "Würfel"),
-                          QCoreApplication::translate("Satztext", "und"),
-                          QCoreApplication::translate("Satztext", "Qualitätsquotient"),
-                          QCoreApplication::translate("Satztext", "genau")}
-                  .join(tab);
+    zeile({QCoreApplication::translate("Satztext", "Würfel"),
+           QCoreApplication::translate("Satztext", "und Würfel"),
+           QCoreApplication::translate("Satztext", "Qualitätsquotient"),
+           QCoreApplication::translate("Satztext", "Zähler"),
+           QCoreApplication::translate("Satztext", "Nenner"),
+           QCoreApplication::translate("Satztext", "angezeigt")});
     for (int p = 0; p < 3; ++p) {
         const int x = s[std::size_t(2 * p)], y = s[std::size_t(2 * p + 1)];
-        zeilen << QStringList{QString::number(paare[2 * p][0]), QString::number(paare[2 * p][1]),
-                              zahltext::einfach(v.Qual_Quot[std::size_t(p)]), quotBruch(x, y)}
-                      .join(tab);
+        const auto q = vantrosk::Quot_exakt(x, y);
+        zeile({QString::number(paare[2 * p][0]), QString::number(paare[2 * p][1]),
+               q ? voll(q->wert()) : QStringLiteral("∞"),
+               QString::number(q ? q->zaehler : std::max(x, y)), QString::number(q ? q->nenner : 0),
+               zahltext::einfach(v.Qual_Quot[std::size_t(p)])});
     }
     zeilen << QString();
-    zeilen << QStringList{QCoreApplication::translate("Satztext",
-                                                      "mittlere Gewinn-Wahrscheinlichkeit"),
-                          zahltext::einfach(v.p_mittel), mittelBruch(v)}
-                  .join(tab);
+    const vantrosk::Bruch m = vantrosk::p_mittel_exakt(v);
+    zeile({QString(), QCoreApplication::translate("Satztext", "Wert"),
+           QCoreApplication::translate("Satztext", "Zähler"),
+           QCoreApplication::translate("Satztext", "Nenner"),
+           QCoreApplication::translate("Satztext", "angezeigt")});
+    zeile({QCoreApplication::translate("Satztext", "Mittlere Gewinn-Wahrscheinlichkeit"),
+           voll(m.wert()), QString::number(m.zaehler), QString::number(m.nenner),
+           zahltext::einfach(v.p_mittel)});
+    zeile({QCoreApplication::translate("Satztext", "Urteil"), urteilSatz(vantrosk::urteilen(v))});
+    if (zusatz.nk) {
+        const auto [n, k] = *zusatz.nk;
+        zeilen << QString();
+        zeile({QCoreApplication::translate("Satztext", "Treffer"),
+               QCoreApplication::translate("Satztext", "Würfe n"),
+               QCoreApplication::translate("Satztext", "Treffer k"),
+               QCoreApplication::translate("Satztext", "p"),
+               QCoreApplication::translate("Satztext", "1 − (1 − p^k)^n"),
+               QCoreApplication::translate("Satztext", "P(X ≥ k)")});
+        zeile({QString(), zahltext::ganz(n), zahltext::ganz(k), zahltext::einfach(v.p_mittel),
+               zahltext::einfach(vantrosk::Wahrsch_Mindest(v.p_mittel, n, k)),
+               voll(vantrosk::binomMindestens(v.p_mittel, n, k))});
+        zeile({binomMindestensText(v.p_mittel, n, k)});
+    }
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

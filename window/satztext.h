@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,9 +22,26 @@ QString alsText(const vantrosk::Wuerfelsatz &satz);
 // a comma; each number is whole, in -32768..32767, written by the locale's rules.
 std::variant<std::vector<std::int16_t>, QString> zahlen(const QString &text);
 
-// The comparison as tab-separated lines: the set with its sums, the pair table with each
-// probability's and quotient's exact fraction, and p_mittel.
-QString vergleichAlsText(const vantrosk::Vergleich &v);
+// What the copied comparison adds when the window knows it: the preset's name while the grid
+// still shows that set, and the n and k of the last hit probability.
+struct Zusatz {
+    QString vorgabe;
+    std::optional<std::pair<std::int16_t, std::int16_t>> nk;
+};
+
+// The comparison as tab-separated lines a spreadsheet computes with: the set with its sums, per
+// pair the wins, losses and ties, each probability, quotient and p_mittel as its double and its
+// numerator and denominator beside the shown value, the verdict, and P(X >= k) beside
+// 1 - (1 - p^k)^n.
+QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz = {});
+
+// The verdict in a few signs for the window, "zyklisch: 1 → 2 → 3 → 1" (→: beats, =: tie), and
+// as a sentence.
+QString urteilKurz(const vantrosk::Urteil &u);
+QString urteilSatz(const vantrosk::Urteil &u);
+
+// P(X >= k) for the hit probability's p, n and k, and how it differs from 1 - (1 - p^k)^n.
+QString binomMindestensText(float p, std::int16_t n, std::int16_t k);
 
 // Exact values as the tool tips show them. A fraction in lowest terms with its decimal where it
 // is not whole: "5/9 ≈ 0,5555555556", "7/4 = 1,75".

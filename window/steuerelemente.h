@@ -67,6 +67,7 @@ enum class Art { Label, Text, Knopf, Option, Check };
     X(txt_QQ_3) \
     X(lbl_p) \
     X(txt_p) \
+    X(lbl_Urteil) \
     X(cmd_normal) \
     X(cmd_Zolbrecht) \
     X(cmd_tolvar) \
