@@ -1,7 +1,12 @@
 #include "fensterprobe.h"
 #include "hauptfenster.h"
 
+#include "sprache.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -55,6 +60,11 @@ private slots:
     void pOutsideTheOpenIntervalClearsTheCheck_data();
     void pOutsideTheOpenIntervalClearsTheCheck();
     void kOutsideZeroToNEmptiesTheResults();
+    void everyRefusalSaysWhyAtItsBox_data();
+    void everyRefusalSaysWhyAtItsBox();
+    void hitProbabilityNamesTheBinomialTail_data();
+    void hitProbabilityNamesTheBinomialTail();
+    void englishKeepsItsShortCaptionAfterTheHint();
 };
 
 void tst_Treffer::hitProbability_data() {
@@ -195,6 +205,12 @@ void tst_Treffer::badNumbersChangeNothing_data() {
     QTest::newRow("negative k") << false << "1"
                                 << "-1"
                                 << "txt_Wurf_Treffer";
+    QTest::newRow("negative n, k above it") << false << "-5"
+                                            << "1"
+                                            << "txt_Wurf_anz";
+    QTest::newRow("binomial, negative n") << true << "-5"
+                                          << "0"
+                                          << "txt_Wurf_anz";
     QTest::newRow("binomial, n inf") << true << "inf"
                                      << "0"
                                      << "txt_Wurf_anz";
@@ -317,6 +333,132 @@ void tst_Treffer::kOutsideZeroToNEmptiesTheResults() {
         QCOMPARE(text("txt_anz"), QStringLiteral("10"));
         setze("txt_WX", QStringLiteral("alt"));
     }
+}
+
+// Every refusal: its reaction (tested above) and, at the box, why. German, and English where the
+// separator differs.
+void tst_Treffer::everyRefusalSaysWhyAtItsBox_data() {
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("binomial");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("grund");
+    // clang-format off
+    QTest::newRow("face empty")           << "de" << "cmd_Einlesen" << false << "txt_w_2(3)"       << ""      << "Das Feld ist leer: hier gehört eine ganze Zahl von -32768 bis 32767 hin.";
+    QTest::newRow("face out of range")    << "de" << "cmd_Einlesen" << false << "txt_w_3(6)"       << "40000" << "„40000“ ist keine ganze Zahl von -32768 bis 32767.";
+    QTest::newRow("n not a number")       << "de" << "cmd_berech"   << false << "txt_Wurf_anz"     << "zehn"  << "„zehn“ ist keine ganze Zahl";
+    QTest::newRow("n negative")           << "de" << "cmd_berech"   << false << "txt_Wurf_anz"     << "-5"    << "Die Zahl der Würfe n kann nicht negativ sein.";
+    QTest::newRow("k out of range")       << "de" << "cmd_berech"   << false << "txt_Wurf_Treffer" << "40000" << "„40000“ ist keine ganze Zahl";
+    QTest::newRow("k negative")           << "de" << "cmd_berech"   << false << "txt_Wurf_Treffer" << "-1"    << "Die Zahl der Treffer k kann nicht negativ sein.";
+    QTest::newRow("k above n")            << "de" << "cmd_berech"   << false << "txt_Wurf_Treffer" << "11"    << "Mehr Treffer als Würfe: k darf höchstens n = 10 sein.";
+    QTest::newRow("binomial, n negative") << "de" << "cmd_berech"   << true  << "txt_Wurf_anz"     << "-5"    << "Die Zahl der Würfe n kann nicht negativ sein.";
+    QTest::newRow("binomial, k garbage")  << "de" << "cmd_berech"   << true  << "txt_k"            << "k"     << "„k“ ist keine ganze Zahl";
+    QTest::newRow("binomial, k above n")  << "de" << "cmd_berech"   << true  << "txt_k"            << "11"    << "k muss zwischen 0 und n = 10 liegen.";
+    QTest::newRow("binomial, k negative") << "de" << "cmd_berech"   << true  << "txt_k"            << "-1"    << "k muss zwischen 0 und n = 10 liegen.";
+    QTest::newRow("p with a point")       << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "0.5"   << "„0.5“: das Dezimalzeichen ist hier „,“, etwa 0,5.";
+    QTest::newRow("p one")                << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "1"     << "„1“ liegt nicht zwischen 0 und 1: p muss größer als 0 und kleiner als 1 sein.";
+    QTest::newRow("p zero")               << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "0"     << "„0“ liegt nicht zwischen 0 und 1";
+    QTest::newRow("p not a number")       << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "halb"  << "„halb“ ist keine Zahl";
+    QTest::newRow("p empty")              << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << ""      << "Keine Wahrscheinlichkeit eingetragen";
+    QTest::newRow("English, p with a comma") << "en" << "cmd_berech" << true << "txt_p_vorgeb"     << "0,5"   << "“0,5”: the decimal separator here is “.”, as in 0.5.";
+    QTest::newRow("English, n negative")  << "en" << "cmd_berech"   << false << "txt_Wurf_anz"     << "-5"    << "The number of throws n cannot be negative.";
+    // clang-format on
+}
+
+void tst_Treffer::everyRefusalSaysWhyAtItsBox() {
+    QFETCH(QString, sprache);
+    QFETCH(QString, knopf);
+    QFETCH(bool, binomial);
+    QFETCH(QString, boxName);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, grund);
+    if (sprache == QLatin1String("en")) {
+        fenster.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(sprache::setzen(sprache));
+        QVERIFY(oeffnen());
+    }
+    const auto zurueck = qScopeGuard([] {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        sprache::setzen(QStringLiteral("de"));
+    });
+    vorgeben(binomial);
+    setze("txt_p_vorgeb", QLocale().toString(0.5));
+    QToolTip::hideText();
+    setze(qPrintable(boxName), eingabe);
+    klick(knopf);
+    QVERIFY(QToolTip::isVisible());
+    QString gezeigt = QToolTip::text();
+    gezeigt.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(gezeigt.contains(grund), qPrintable(gezeigt));
+    // At the box: the tip stands just below it.
+    QWidget *tipp = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tipp = w;
+    QVERIFY(tipp);
+    const QPoint unten = box(boxName)->mapToGlobal(QPoint(0, box(boxName)->height()));
+    // Qt keeps the tip on the screen, moving it left where it is wide.
+    const QRect r = tipp->geometry();
+    QVERIFY2(r.top() >= unten.y() && r.top() < unten.y() + 40 && r.left() <= unten.x() + 8 &&
+                 r.left() + r.width() >= unten.x(),
+             qPrintable(QStringLiteral("%1,%2 %3 wide against %4,%5")
+                            .arg(r.left())
+                            .arg(r.top())
+                            .arg(r.width())
+                            .arg(unten.x())
+                            .arg(unten.y())));
+}
+
+// The tail P(X >= k) beside the heading's formula, worked out by hand for p = 1/2 (the standard
+// dice): n 10, k 2: 1 - 11/1024; n 3, k 2: 4/8; k 1: both the same.
+void tst_Treffer::hitProbabilityNamesTheBinomialTail_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("wx");
+    QTest::addColumn<QString>("schwanz");
+    QTest::newRow("n 10, k 2") << "10"
+                               << "2"
+                               << "0,9436865"
+                               << "P(X ≥ 2) = 0,9892578125";
+    QTest::newRow("n 3, k 2") << "3"
+                              << "2"
+                              << "0,578125"
+                              << "P(X ≥ 2) = 0,5";
+    QTest::newRow("n 10, k 1") << "10"
+                               << "1"
+                               << "0,9990234"
+                               << "P(X ≥ 1) = 0,9990234375";
+}
+
+void tst_Treffer::hitProbabilityNamesTheBinomialTail() {
+    QFETCH(QString, n);
+    QFETCH(QString, k);
+    QFETCH(QString, wx);
+    QFETCH(QString, schwanz);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    setze("txt_Wurf_anz", n);
+    setze("txt_Wurf_Treffer", k);
+    klick("cmd_berech");
+    QCOMPARE(text("txt_WX"), wx);
+    const QString tipp = box("txt_WX")->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(tipp.contains(schwanz), qPrintable(tipp));
+    // How the two differ, in a sentence.
+    QVERIFY2(tipp.contains(QStringLiteral("nur für k = 1 sind beide gleich")), qPrintable(tipp));
+}
+
+void tst_Treffer::englishKeepsItsShortCaptionAfterTheHint() {
+    fenster.reset();
+    QVERIFY(sprache::setzen(QStringLiteral("en")));
+    const auto zurueck = qScopeGuard([] { sprache::setzen(QStringLiteral("de")); });
+    QVERIFY(oeffnen());
+    QCOMPARE(caption("lbl_treffer"), QStringLiteral("At least how many hits?"));
+    setze("txt_Wurf_Treffer", QStringLiteral("11"));
+    klick("cmd_berech");
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster->hinweisLaeuft(), 5000);
+    QCOMPARE(caption("lbl_treffer"), QStringLiteral("How many hits?"));
 }
 
 QTEST_MAIN(tst_Treffer)
