@@ -13,6 +13,8 @@ int main(int argc, char *argv[]) {
     bool stilGewaehlt = false;
     {
         QCoreApplication befehl(argc, argv);
+        // --help and the refusals speak the window's language.
+        sprache::setzen(sprache::gewuenscht());
         const befehlszeile::Ergebnis e =
             befehlszeile::lesen(QCoreApplication::arguments(), QStringLiteral(VANTROSK_VERSION));
         std::fputs(qPrintable(e.ausgabe), stdout);

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Plattform[:Optionen]: das Plattform-Plugin</source>
+        <translation>platformName[:options]: the platform plugin</translation>
+    </message>
+    <message>
+        <source>Pfad: wo die Plattform-Plugins liegen</source>
+        <translation>path: where platform plugins are found</translation>
+    </message>
+    <message>
+        <source>Thema: das Plattform-Thema</source>
+        <translation>platformTheme: the platform theme</translation>
+    </message>
+    <message>
+        <source>Plugin: ein weiteres Plugin, das geladen wird</source>
+        <translation>plugin: an additional plugin to load</translation>
+    </message>
+    <message>
+        <source>port:1234[,block]: der QML/JS-Debugger</source>
+        <translation>port:1234[,block]: the QML/JS debugger</translation>
+    </message>
+    <message>
+        <source>Symbol: das Symbol der Fenster</source>
+        <translation>icon: the default window icon</translation>
+    </message>
+    <message>
+        <source>Titel: der Titel des ersten Fensters</source>
+        <translation>title: the first window&apos;s title</translation>
+    </message>
+    <message>
+        <source>ordnet das Fenster von rechts nach links an</source>
+        <translation>lays the window out right to left</translation>
+    </message>
+    <message>
+        <source>Sitzung: stellt die Sitzung wieder her</source>
+        <translation>session: restores the session</translation>
+    </message>
+    <message>
+        <source>Rechner:Bildschirm: die X11-Anzeige</source>
+        <translation>hostname:screen_number: the X11 display</translation>
+    </message>
+    <message>
+        <source>Stil: der Stil der Bedienelemente (sonst Fusion, für den das Fenster gezeichnet ist)</source>
+        <translation>style: the widget style (else Fusion, which the window was drawn for)</translation>
+    </message>
+    <message>
+        <source>Datei: eine Stylesheet-Datei</source>
+        <translation>stylesheet: a style sheet file</translation>
+    </message>
+    <message>
+        <source>nennt am Ende, wie viele Widgets übrig blieben</source>
+        <translation>prints how many widgets were left at the end</translation>
+    </message>
+    <message>
+        <source>lädt das Testability-Plugin</source>
+        <translation>loads the testability plugin</translation>
+    </message>
+    <message>
+        <source>greift nie Maus oder Tastatur (X11)</source>
+        <translation>never grabs mouse or keyboard (X11)</translation>
+    </message>
+    <message>
+        <source>greift auch unter einem Debugger (X11)</source>
+        <translation>grabs even under a debugger (X11)</translation>
+    </message>
+    <message>
+        <source>spricht mit X11 synchron</source>
+        <translation>runs X11 synchronously</translation>
+    </message>
+    <message>
+        <source>Name: der X11-Ressourcenname</source>
+        <translation>name: the X11 resource name</translation>
+    </message>
+    <message>
+        <source>Titel: der Titel des ersten Fensters unter X11</source>
+        <translation>title: the first window&apos;s title on X11</translation>
+    </message>
+    <message>
+        <source>Id: das X11-Visual</source>
+        <translation>id: the X11 visual</translation>
+    </message>
+    <message>
+        <source>Aufruf: vantrosk [Optionen]
+Sätze von drei Würfeln, die einander im Kreis schlagen: vergleichen, Treffer berechnen, bessere suchen.
+Qts eigene Optionen (-platform, -style, …) gehen an Qt; --help-all nennt sie.
+
+Optionen:
+  -h, --help     zeigt diese Hilfe
+  --help-all     zeigt diese Hilfe mit Qts eigenen Optionen
+  -v, --version  zeigt die Version
+</source>
+        <translation>Usage: vantrosk [options]
+Sets of three dice that beat each other in a circle: compare them, compute hits, search for better ones.
+Qt&apos;s own options (-platform, -style, ...) are passed to Qt; --help-all lists them.
+
+Options:
+  -h, --help     shows this help
+  --help-all     shows this help with Qt&apos;s own options
+  -v, --version  shows the version
+</translation>
+    </message>
+    <message>
+        <source>Qts eigene Optionen:</source>
+        <translation>Qt&apos;s options:</translation>
+    </message>
+    <message>
+        <source>Mehr mit „vantrosk --help“.</source>
+        <translation>Try &apos;vantrosk --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ braucht einen Wert.</source>
+        <translation>The option &apos;%1&apos; needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument „%1“.</source>
+        <translation>Unknown argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>BxH+X+Y: Lage und Größe des ersten Fensters</source>
+        <translation>WxH+X+Y: the first window&apos;s geometry</translation>
+    </message>
+    <message>
+        <source>BxH+X+Y: Lage und Größe des Hauptfensters unter X11</source>
+        <translation>WxH+X+Y: the main window&apos;s geometry on X11</translation>
+    </message>
+</context>
+<context>
     <name>Hauptfenster</name>
     <message>
         <source>Wieviel Treffer?</source>

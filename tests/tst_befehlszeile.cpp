@@ -54,6 +54,7 @@ void tst_Befehlszeile::qtsOptionsReachQt_data() {
     QTest::newRow("-title")              << "-title Titel"                     << false;
     QTest::newRow("-visual")             << "-visual 33"                       << false;
     QTest::newRow("several")             << "-platform offscreen --reverse -style=fusion" << true;
+    QTest::newRow("-style, then another") << "-style windows -reverse"         << true;
     // clang-format on
 }
 
@@ -78,17 +79,22 @@ void tst_Befehlszeile::ownOptionsAndRefusals_data() {
     QTest::addColumn<QString>("fehler");  // a pattern
     // clang-format off
     QTest::newRow("nothing")                 << ""                        << -1 << "^$"                                               << "^$";
-    QTest::newRow("--help")                  << "--help"                  << 0  << "^Usage: .*--help-all.*--version"                  << "^$";
-    QTest::newRow("-h")                      << "-h"                      << 0  << "^Usage: "                                         << "^$";
-    QTest::newRow("--help-all")              << "--help-all"              << 0  << "Qt's options:.*-platform .*-style .*-testability" << "^$";
+    // The program by its name, not by the path it was started from; German, as no translation
+    // is loaded here.
+    QTest::newRow("--help")                  << "--help"                  << 0  << "^Aufruf: vantrosk \\[Optionen\\]\n.*--help-all.*--version" << "^$";
+    QTest::newRow("-h")                      << "-h"                      << 0  << "^Aufruf: vantrosk "                               << "^$";
+    QTest::newRow("--help-all")              << "--help-all"              << 0  << "Qts eigene Optionen:.*-platform .*-style .*-testability" << "^$";
     QTest::newRow("--version")               << "--version"               << 0  << "^vantrosk 1.0\n$"                                 << "^$";
-    QTest::newRow("unknown option")          << "--frobnicate"            << 1  << "^$"                                               << "Unknown option 'frobnicate'";
-    QTest::newRow("a file")                  << "datei.txt"               << 1  << "^$"                                               << "Unknown argument 'datei.txt'";
+    QTest::newRow("unknown option")          << "--frobnicate"            << 1  << "^$"                                               << "^vantrosk: Unbekannte Option „frobnicate“.\nMehr mit „vantrosk --help“.\n$";
+    QTest::newRow("a file")                  << "datei.txt"               << 1  << "^$"                                               << "Unbekanntes Argument „datei.txt“";
     // A value after "=" takes nothing more: what follows is read on its own.
-    QTest::newRow("-style= then a file")     << "-style=fusion datei.txt" << 1  << "^$"                                               << "Unknown argument 'datei.txt'";
-    QTest::newRow("-reverse takes no value") << "-reverse datei.txt"      << 1  << "^$"                                               << "Unknown argument 'datei.txt'";
-    QTest::newRow("no value for -reverse=")  << "-reverse=1"              << 1  << "^$"                                               << "Unknown option";
-    QTest::newRow("a lookalike")             << "-styles"                 << 1  << "^$"                                               << "Unknown option";
+    QTest::newRow("-style= then a file")     << "-style=fusion datei.txt" << 1  << "^$"                                               << "Unbekanntes Argument „datei.txt“";
+    QTest::newRow("-reverse takes no value") << "-reverse datei.txt"      << 1  << "^$"                                               << "Unbekanntes Argument „datei.txt“";
+    QTest::newRow("no value for -reverse=")  << "-reverse=1"              << 1  << "^$"                                               << "Unbekannte Option";
+    QTest::newRow("a lookalike")             << "-styles"                 << 1  << "^$"                                               << "Unbekannte Option";
+    // Qt would take a missing value as nothing and go on.
+    QTest::newRow("-style without a value")  << "-style"                  << 1  << "^$"                                               << "Die Option „-style“ braucht einen Wert.";
+    QTest::newRow("--platform without a value") << "--version --platform" << 1  << "^$"                                               << "Die Option „--platform“ braucht einen Wert.";
     // clang-format on
 }
 

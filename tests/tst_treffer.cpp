@@ -5,14 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScopeGuard>
-#include <QToolTip>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "befehlszeile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace befehlszeile {
 
@@ -8,28 +9,28 @@ namespace {
 
 // clang-format off
 const QtOption kQtOptionen[] = {
-    {"platform",           Wert::Folgt,     "platformName[:options]: the platform plugin"},
-    {"platformpluginpath", Wert::Folgt,     "path: where platform plugins are found"},
-    {"platformtheme",      Wert::Folgt,     "platformTheme: the platform theme"},
-    {"plugin",             Wert::Folgt,     "plugin: an additional plugin to load"},
-    {"qmljsdebugger",      Wert::Folgt,     "port:1234[,block]: the QML/JS debugger"},
-    {"qwindowgeometry",    Wert::Folgt,     "geometry: the first window's geometry"},
-    {"qwindowicon",        Wert::Folgt,     "icon: the default window icon"},
-    {"qwindowtitle",       Wert::Folgt,     "title: the first window's title"},
-    {"reverse",            Wert::Keiner,    "lays the window out right to left"},
-    {"session",            Wert::Folgt,     "session: restores the session"},
-    {"display",            Wert::Folgt,     "hostname:screen_number: the X11 display"},
-    {"geometry",           Wert::Folgt,     "geometry: the main window's geometry on X11"},
-    {"style",              Wert::Folgt,     "style: the widget style (else Fusion, which the window was drawn for)"},
-    {"stylesheet",         Wert::Folgt,     "stylesheet: a style sheet file"},
-    {"widgetcount",        Wert::Keiner,    "prints how many widgets were left at the end"},
-    {"testability",        Wert::Keiner,    "loads the testability plugin"},
-    {"nograb",             Wert::Keiner,    "never grabs mouse or keyboard (X11)"},
-    {"dograb",             Wert::Keiner,    "grabs even under a debugger (X11)"},
-    {"sync",               Wert::Keiner,    "runs X11 synchronously"},
-    {"name",               Wert::Folgt,     "name: the X11 resource name"},
-    {"title",              Wert::Folgt,     "title: the first window's title on X11"},
-    {"visual",             Wert::Folgt,     "id: the X11 visual"},
+    {"platform",           Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Plattform[:Optionen]: das Plattform-Plugin")},
+    {"platformpluginpath", Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Pfad: wo die Plattform-Plugins liegen")},
+    {"platformtheme",      Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Thema: das Plattform-Thema")},
+    {"plugin",             Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Plugin: ein weiteres Plugin, das geladen wird")},
+    {"qmljsdebugger",      Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "port:1234[,block]: der QML/JS-Debugger")},
+    {"qwindowgeometry",    Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "BxH+X+Y: Lage und Größe des ersten Fensters")},
+    {"qwindowicon",        Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Symbol: das Symbol der Fenster")},
+    {"qwindowtitle",       Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Titel: der Titel des ersten Fensters")},
+    {"reverse",            Wert::Keiner,    QT_TRANSLATE_NOOP("Befehlszeile", "ordnet das Fenster von rechts nach links an")},
+    {"session",            Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Sitzung: stellt die Sitzung wieder her")},
+    {"display",            Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Rechner:Bildschirm: die X11-Anzeige")},
+    {"geometry",           Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "BxH+X+Y: Lage und Größe des Hauptfensters unter X11")},
+    {"style",              Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Stil: der Stil der Bedienelemente (sonst Fusion, für den das Fenster gezeichnet ist)")},
+    {"stylesheet",         Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Datei: eine Stylesheet-Datei")},
+    {"widgetcount",        Wert::Keiner,    QT_TRANSLATE_NOOP("Befehlszeile", "nennt am Ende, wie viele Widgets übrig blieben")},
+    {"testability",        Wert::Keiner,    QT_TRANSLATE_NOOP("Befehlszeile", "lädt das Testability-Plugin")},
+    {"nograb",             Wert::Keiner,    QT_TRANSLATE_NOOP("Befehlszeile", "greift nie Maus oder Tastatur (X11)")},
+    {"dograb",             Wert::Keiner,    QT_TRANSLATE_NOOP("Befehlszeile", "greift auch unter einem Debugger (X11)")},
+    {"sync",               Wert::Keiner,    QT_TRANSLATE_NOOP("Befehlszeile", "spricht mit X11 synchron")},
+    {"name",               Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Name: der X11-Ressourcenname")},
+    {"title",              Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Titel: der Titel des ersten Fensters unter X11")},
+    {"visual",             Wert::Folgt,     QT_TRANSLATE_NOOP("Befehlszeile", "Id: das X11-Visual")},
 };
 // clang-format on
 
@@ -41,7 +42,7 @@ const QtOption *qtOption(QStringView name) {
 }
 
 // Qt's option at argumente[i], in either dash form, "-style=fusion" or "-style fusion": how
-// many arguments it takes, 0 when it is not Qt's.
+// many arguments it takes, 0 when it is not Qt's, -1 when its value is missing.
 qsizetype qtArgumente(const QStringList &argumente, qsizetype i, bool &stil) {
     const QString &a = argumente[i];
     if (!a.startsWith(QLatin1Char('-')))
@@ -54,17 +55,34 @@ qsizetype qtArgumente(const QStringList &argumente, qsizetype i, bool &stil) {
     const QtOption *o = qtOption(name);
     if (!o || (angehaengt && o->wert == Wert::Keiner))
         return 0;
+    if (!angehaengt && o->wert == Wert::Folgt && i + 1 >= argumente.size())
+        return -1;
     stil = stil || name == QLatin1String("style");
-    return !angehaengt && o->wert == Wert::Folgt && i + 1 < argumente.size() ? 2 : 1;
+    return !angehaengt && o->wert == Wert::Folgt ? 2 : 1;
+}
+
+QString eigeneHilfe() {
+    return QCoreApplication::translate(
+        "Befehlszeile",
+        "Aufruf: vantrosk [Optionen]\n"
+        "Sätze von drei Würfeln, die einander im Kreis schlagen: vergleichen, Treffer "
+        "berechnen, bessere suchen.\n"
+        "Qts eigene Optionen (-platform, -style, …) gehen an Qt; --help-all nennt sie.\n"
+        "\n"
+        "Optionen:\n"
+        "  -h, --help     zeigt diese Hilfe\n"
+        "  --help-all     zeigt diese Hilfe mit Qts eigenen Optionen\n"
+        "  -v, --version  zeigt die Version\n");
 }
 
 QString qtHilfe() {
-    QString text = QStringLiteral("\nQt's options:\n");
-    for (const QtOption &o : kQtOptionen) {
+    QString text = QLatin1Char('\n') +
+                   QCoreApplication::translate("Befehlszeile", "Qts eigene Optionen:") +
+                   QLatin1Char('\n');
+    for (const QtOption &o : kQtOptionen)
         text += QStringLiteral("  -%1 %2\n")
                     .arg(QLatin1String(o.name), -19)
-                    .arg(QLatin1String(o.erklaerung));
-    }
+                    .arg(QCoreApplication::translate("Befehlszeile", o.erklaerung));
     return text;
 }
 
@@ -76,32 +94,44 @@ std::span<const QtOption> qtOptionen() {
 
 Ergebnis lesen(const QStringList &argumente, const QString &programmVersion) {
     Ergebnis e;
-    QStringList eigene{argumente.value(0)};
+    const auto abbrechen = [&e](const QString &fehler) {
+        e.fehler = QStringLiteral("vantrosk: %1\n%2\n")
+                       .arg(fehler, QCoreApplication::translate("Befehlszeile",
+                                                                "Mehr mit „vantrosk --help“."));
+        e.ende = 1;
+        return e;
+    };
+    QStringList eigene{QStringLiteral("vantrosk")};
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const qsizetype n = qtArgumente(argumente, i, e.stilGewaehlt);
+        if (n < 0)
+            return abbrechen(
+                QCoreApplication::translate("Befehlszeile", "Die Option „%1“ braucht einen Wert.")
+                    .arg(argumente[i]));
         if (n == 0)
             eigene << argumente[i];
         i += n > 1 ? n - 1 : 0;
     }
+    // The parser's own texts name the program by its path and speak Qt's language: the help and
+    // the refusals are the program's.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Explore sets of three dice that beat each other in a circle.\n"
-                       "Qt's own options (-platform, -style, ...) are passed to Qt; "
-                       "--help-all lists them."));
     const QCommandLineOption hilfe = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    if (!parser.parse(eigene) || !parser.positionalArguments().isEmpty()) {
-        const QString fehler = parser.positionalArguments().isEmpty()
-                                   ? parser.errorText()
-                                   : QStringLiteral("Unknown argument '%1'.")
-                                         .arg(parser.positionalArguments().constFirst());
-        e.fehler = QStringLiteral("vantrosk: %1\nTry 'vantrosk --help'.\n").arg(fehler);
-        e.ende = 1;
-    } else if (parser.isSet(QStringLiteral("help-all"))) {
-        e.ausgabe = parser.helpText() + qtHilfe();
+    if (!parser.parse(eigene)) {
+        const QStringList unbekannt = parser.unknownOptionNames();
+        return abbrechen(unbekannt.isEmpty() ? parser.errorText()
+                                             : QCoreApplication::translate(
+                                                   "Befehlszeile", "Unbekannte Option „%1“.")
+                                                   .arg(unbekannt.constFirst()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return abbrechen(QCoreApplication::translate("Befehlszeile", "Unbekanntes Argument „%1“.")
+                             .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        e.ausgabe = eigeneHilfe() + qtHilfe();
         e.ende = 0;
     } else if (parser.isSet(hilfe)) {
-        e.ausgabe = parser.helpText();
+        e.ausgabe = eigeneHilfe();
         e.ende = 0;
     } else if (parser.isSet(version)) {
         e.ausgabe = QStringLiteral("vantrosk %1\n").arg(programmVersion);
