@@ -255,7 +255,7 @@ Options:
     </message>
     <message>
         <source>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Nicht-transitive Würfel: Vergleich, Trefferwahrscheinlichkeiten und die Suche nach besseren zyklischen Sätzen.&lt;/p&gt;&lt;p&gt;Lizenz: MIT&lt;br&gt;Anwendungskennung: %2&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Non-transitive dice: comparison, hit probabilities and the search for better cyclic sets.&lt;/p&gt;&lt;p&gt;Released under the MIT LicenseLicence: MIT&lt;br&gt;lt;brLicence: MIT&lt;br&gt;gt;Application id: %2&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Non-transitive dice: comparison, hit probabilities and the search for better cyclic sets.&lt;/p&gt;&lt;p&gt;Released under the MIT License&lt;br&gt;Application id: %2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Rundgang&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Einen Satz laden.&lt;/b&gt; Die sieben Knöpfe in der Mitte legen einen vorgegebenen Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je Würfel, sechs Felder je Zeile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„=&amp;gt;“&lt;/b&gt; liest die achtzehn Seiten und vergleicht die Würfel paarweise: Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was es zeigt, und nennt den genauen Bruch.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„berechnen“&lt;/b&gt; rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit vorgeben“ füllt es die Binomialzeile unten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„optwin“&lt;/b&gt; sucht vom aktuellen Satz aus zufällig nach besseren zyklischen Sätzen; &lt;b&gt;„Halt“&lt;/b&gt; beendet die Suche sofort. Der beste Satz bleibt im Würfelfeld.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl zeigt, von 36.&lt;/li&gt;&lt;li&gt;Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); gleiche Zahlen zählen nicht.&lt;/li&gt;&lt;li&gt;Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die kleinere.&lt;/li&gt;&lt;li&gt;Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs Seiten bis 6 ist 17/27.&lt;/li&gt;&lt;li&gt;Oben rechts: 1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: dass von n Runden zu je k Würfen mindestens eine mit jedem Wurf trifft. Für k ≥ 2 ist das nicht die Wahrscheinlichkeit für mindestens k Treffer in n Würfen; die nennt der Tooltip des Ergebnisfelds, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;Unter der mittleren Gewinn-Wahrscheinlichkeit steht nach „=&amp;gt;“, ob der Satz zyklisch ist und in welcher Richtung (→ heißt „schlägt“, = „gleich stark“). Zeigt das Würfelfeld einen anderen Satz als den zuletzt verglichenen, stehen die Ergebnisse kursiv, bis „=&amp;gt;“ wieder vergleicht.&lt;/li&gt;&lt;li&gt;Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die Wahrscheinlichkeit für höchstens k Treffer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tastatur&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.&lt;/li&gt;&lt;li&gt;Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&amp;gt;“ aus, in den Feldern für n, k und p „berechnen“.&lt;/li&gt;&lt;li&gt;F1 öffnet diese Hilfe, Esc schließt sie.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sätze kopieren und einfügen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block 3 × 6.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 Zahlen den Würfel des gewählten Felds; eine einzelne Zahl ersetzt den Inhalt des gewählten Felds. Trennzeichen: Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. Einfügen vergleicht nicht: dafür „=&amp;gt;“.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den genauen Brüchen als Zeilen mit Tabulatoren.&lt;/li&gt;&lt;li&gt;Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.&lt;/li&gt;&lt;/ul&gt;</source>
@@ -318,15 +318,15 @@ Options:
     </message>
     <message>
         <source>%1 und %2 sind gleich stark</source>
-        <translation>%1 and %2 are evenly matched</translation>
+        <translation>dice %1 and %2 are evenly matched</translation>
     </message>
     <message>
         <source>%1 schlägt %2</source>
-        <translation>%1 beats %2</translation>
+        <translation>die %1 beats %2</translation>
     </message>
     <message>
         <source>Nicht zyklisch: Würfel %1.</source>
-        <translation>Not cyclic: die %1.</translation>
+        <translation>Not cyclic: %1.</translation>
     </message>
     <message>
         <source>Genau mindestens %1 von %2 Würfen treffen (Binomialverteilung): P(X ≥ %1) = %3. Der Wert oben, 1 − (1 − p^k)^n, ist die Wahrscheinlichkeit, dass von %2 Runden zu je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind beide gleich.</source>
@@ -477,7 +477,7 @@ Options:
     </message>
     <message>
         <source>Wahrscheinlichkeit Würfel 1 gegen Würfel 2</source>
-        <translation>Probability of die 1 against die 2</translation>
+        <translation>Probability that die 1 beats die 2</translation>
     </message>
     <message>
         <source>Siege Würfel 2 gegen Würfel 1</source>
@@ -485,7 +485,7 @@ Options:
     </message>
     <message>
         <source>Wahrscheinlichkeit Würfel 2 gegen Würfel 1</source>
-        <translation>Probability of die 2 against die 1</translation>
+        <translation>Probability that die 2 beats die 1</translation>
     </message>
     <message>
         <source>Qualitätsquotient Würfel 1 und 2</source>
@@ -497,7 +497,7 @@ Options:
     </message>
     <message>
         <source>Wahrscheinlichkeit Würfel 2 gegen Würfel 3</source>
-        <translation>Probability of die 2 against die 3</translation>
+        <translation>Probability that die 2 beats die 3</translation>
     </message>
     <message>
         <source>Siege Würfel 3 gegen Würfel 2</source>
@@ -505,7 +505,7 @@ Options:
     </message>
     <message>
         <source>Wahrscheinlichkeit Würfel 3 gegen Würfel 2</source>
-        <translation>Probability of die 3 against die 2</translation>
+        <translation>Probability that die 3 beats die 2</translation>
     </message>
     <message>
         <source>Qualitätsquotient Würfel 2 und 3</source>
@@ -517,7 +517,7 @@ Options:
     </message>
     <message>
         <source>Wahrscheinlichkeit Würfel 3 gegen Würfel 1</source>
-        <translation>Probability of die 3 against die 1</translation>
+        <translation>Probability that die 3 beats die 1</translation>
     </message>
     <message>
         <source>Siege Würfel 1 gegen Würfel 3</source>
@@ -525,7 +525,7 @@ Options:
     </message>
     <message>
         <source>Wahrscheinlichkeit Würfel 1 gegen Würfel 3</source>
-        <translation>Probability of die 1 against die 3</translation>
+        <translation>Probability that die 1 beats die 3</translation>
     </message>
     <message>
         <source>Qualitätsquotient Würfel 3 und 1</source>
@@ -773,7 +773,7 @@ Options:
     </message>
     <message>
         <source>Wie oft die Suche einen besseren zyklischen Satz gefunden hat; der beste steht im Würfelfeld.</source>
-        <translation>How often the search has found a better cyclic set; the best one stands in the face grid.</translation>
+        <translation>How often the search has found a better cyclic set; the best one is shown in the face grid.</translation>
     </message>
     <message>
         <source>Durchläufe der Suche: in jedem verändert sie den besten Satz zufällig und bewertet das Ergebnis.</source>

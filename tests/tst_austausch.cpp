@@ -446,6 +446,8 @@ void tst_Austausch::f1OpensHelpAndEscClosesIt() {
     QVERIFY(ueber->text().contains(QStringLiteral("1.0")));
     QVERIFY(ueber->text().contains(QStringLiteral("org.vantrosk.Vantrosk")));
     QVERIFY(ueber->text().contains(QStringLiteral("MIT")));
+    // The licence by its own name, "MIT License", in every English.
+    QVERIFY(!ueber->text().contains(QStringLiteral("Licence")));
     QTest::keyClick(ueber, Qt::Key_Escape);
     QTRY_VERIFY(!hilfe->findChild<QMessageBox *>("dlg_Ueber"));
     QVERIFY(hilfe->isVisible());

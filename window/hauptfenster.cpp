@@ -136,7 +136,10 @@ void Hauptfenster::verbinden() {
             // A typed face is fitted as a written one is, and shows its start once left.
             connect(b, &QLineEdit::textEdited, b, [b] { passform::anpassen(b); });
             // Typing, pasting, a preset or the search: the results may no longer be the grid's.
-            connect(b, &QLineEdit::textChanged, this, &Hauptfenster::veraltetPruefen);
+            connect(b, &QLineEdit::textChanged, this, [this] {
+                if (!m_seitenSchreiben)
+                    veraltetPruefen(false);
+            });
             b->installEventFilter(this);
         }
     auto *berech = el<QPushButton>(Id::cmd_berech);
@@ -269,12 +272,14 @@ std::optional<vantrosk::Wuerfelsatz> Hauptfenster::gezeigterSatz() const {
     return augen;
 }
 
-void Hauptfenster::veraltetPruefen() {
+void Hauptfenster::veraltetPruefen(bool erneuern) {
     bool veraltet = false;
     if (m_verglichen) {
         const auto satz = gezeigterSatz();
         veraltet = !satz || *satz != m_vergleich.Augen;
     }
+    if (veraltet == m_veraltet && !erneuern)
+        return;
     m_veraltet = veraltet;
     for (QWidget *w : ergebnisse()) {
         passform::setzeKursiv(w, this->veraltet(w));
@@ -318,10 +323,11 @@ void Hauptfenster::satzEinfuegen() {
     const auto &zahlen = std::get<std::vector<std::int16_t>>(gelesen);
     const int n = int(zahlen.size());
     if (n == 18) {
+        vantrosk::Wuerfelsatz satz;
         for (int d = 1; d <= 3; ++d)
             for (int f = 1; f <= 6; ++f)
-                zeigeSeite(d, f, zahlen[std::size_t((d - 1) * 6 + f - 1)]);
-        return;
+                satz(d, f) = zahlen[std::size_t((d - 1) * 6 + f - 1)];
+        return zeigeSatz(satz);
     }
     if (n != 6 && n != 1)
         return melde(
@@ -338,9 +344,15 @@ void Hauptfenster::satzEinfuegen() {
             if (box(steuerelemente::kWuerfelboxen[d - 1], f) == ziel)
                 wuerfel = d;
     if (n == 6) {
+        auto satz = gezeigterSatz().value_or(vantrosk::Wuerfelsatz{});
         for (int f = 1; f <= 6; ++f)
-            zeigeSeite(wuerfel, f, zahlen[std::size_t(f - 1)]);
-        return;
+            satz(wuerfel, f) = zahlen[std::size_t(f - 1)];
+        // The other dice's boxes keep their texts, numbers or not.
+        m_seitenSchreiben = true;
+        for (int f = 1; f <= 6; ++f)
+            zeigeSeite(wuerfel, f, satz(wuerfel, f));
+        m_seitenSchreiben = false;
+        return veraltetPruefen(false);
     }
     // One number replaces the box's value: Ctrl+V is there to insert text.
     passform::fuelle(ziel, zahltext::ganz(zahlen.front()));
@@ -400,6 +412,16 @@ void Hauptfenster::closeEvent(QCloseEvent *event) {
 void Hauptfenster::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     Emblem_Zeichnen(painter, kEmblemX, kEmblemY, kEmblemGroesse, 255, 0, 255);
+}
+
+void Hauptfenster::zeigeSatz(const vantrosk::Wuerfelsatz &satz, bool erneuern) {
+    // One check of whose the results are once all eighteen are written, not one a box.
+    m_seitenSchreiben = true;
+    for (int d = 1; d <= 3; ++d)
+        for (int f = 1; f <= 6; ++f)
+            zeigeSeite(d, f, satz(d, f));
+    m_seitenSchreiben = false;
+    veraltetPruefen(erneuern);
 }
 
 void Hauptfenster::zeigeSeite(int wuerfel, int seite, std::int16_t wert) {
@@ -464,16 +486,14 @@ void Hauptfenster::einlesenGeklickt() {
     setzeTipp(urteilLabel, satztext::urteilSatz(urteil) + QLatin1Char('\n') +
                                tr("→ heißt „schlägt“, = heißt „gleich stark“."));
     m_summenVomVergleich = true;
-    veraltetPruefen();
+    veraltetPruefen(true);
 }
 
 void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ) {
     m_augen = vantrosk::Augen_von(vorgabe);
     m_vorgabe = vorgabe;
     m_vorgabeName = typ;
-    for (int d = 1; d <= 3; ++d)
-        for (int f = 1; f <= 6; ++f)
-            zeigeSeite(d, f, m_augen(d, f));
+    zeigeSatz(m_augen);
     passform::beschrifte(el<QLabel>(Id::lbl_Wuerfel_Typ), typ);
 }
 
@@ -518,15 +538,13 @@ void Hauptfenster::sucheZeigen(const vantrosk::Optimieren &s) {
     schreibe(box(Id::txt_Iterat), zahltext::ganz(s.It()));
     if (s.V() != m_gezeigtV) {
         m_gezeigtV = s.V();
-        const vantrosk::Wuerfelsatz &bester = s.Bester_Satz();
-        for (int d = 1; d <= 3; ++d)
-            for (int f = 1; f <= 6; ++f)
-                zeigeSeite(d, f, bester(d, f));
         const auto summen = s.summen();
+        const bool summenWaren = m_summenVomVergleich;
         m_summenVomVergleich = false;
         for (int d = 1; d <= 3; ++d)
             schreibe(box(Id::txt_sum, d), zahltext::ganz(summen[d - 1]));
-        veraltetPruefen();
+        // The sums are the best set's now, not the comparison's.
+        zeigeSatz(s.Bester_Satz(), summenWaren);
     }
 }
 

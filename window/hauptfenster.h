@@ -116,8 +116,11 @@ private:
     // The results that belong to the set of the last "=>".
     std::vector<QWidget *> ergebnisse() const;
     bool veraltet(QWidget *w) const;
-    // Whether the grid still shows the set of the last "=>"; the cue on the results follows.
-    void veraltetPruefen();
+    // Whether the grid still shows the set of the last "=>"; the cue on the results follows
+    // where that changed, or everywhere when asked to renew it.
+    void veraltetPruefen(bool erneuern);
+    // Writes all eighteen face boxes, then checks whose the results are.
+    void zeigeSatz(const vantrosk::Wuerfelsatz &satz, bool erneuern = false);
     // The eighteen faces as the boxes hold them, nothing where one holds no whole number.
     std::optional<vantrosk::Wuerfelsatz> gezeigterSatz() const;
 
@@ -141,6 +144,8 @@ private:
     bool m_verglichen = false;
     // The grid shows another set than the last compared one.
     bool m_veraltet = false;
+    // Face boxes are being written one by one: whose the results are is checked afterwards.
+    bool m_seitenSchreiben = false;
     // The sum boxes show the last comparison's sums, not a search's best set's.
     bool m_summenVomVergleich = false;
     // The last preset loaded, for the copied comparison while the grid still shows it.
