@@ -6,26 +6,14 @@ using vantrosk::Wuerfelsatz;
 Bewertung Qual(const Wuerfelsatz &param) {
     Bewertung ergebnis{0, false};
     std::int16_t W[4][4] = {};
-    for (int i = 1; i <= 6; ++i) {
-        for (int j = 1; j <= 6; ++j) {
-            if (param(1, i) > param(2, j))
-                ++W[1][2];
-            if (param(2, i) > param(1, j))
-                ++W[2][1];
-            if (param(2, i) > param(3, j))
-                ++W[2][3];
-            if (param(3, i) > param(2, j))
-                ++W[3][2];
-            if (param(3, i) > param(1, j))
-                ++W[3][1];
-            if (param(1, i) > param(3, j))
-                ++W[1][3];
-        }
-    }
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j)
+            for (const vantrosk::Paar &p : vantrosk::kPaare)
+                if (param(p.a, i) > param(p.b, j))
+                    ++W[p.a][p.b];
     float R[4][4] = {};
-    const int paare[3][2] = {{1, 2}, {2, 3}, {3, 1}};
-    for (const auto &p : paare) {
-        const int a = p[0], b = p[1];
+    for (std::size_t i = 0; i < 6; i += 2) {
+        const int a = vantrosk::kPaare[i].a, b = vantrosk::kPaare[i].b;
         const int summe = W[a][b] + W[b][a];
         if (summe == 0)
             continue; // tied on every face: equal counts, never cyclic

@@ -52,36 +52,25 @@ Vergleich Paarvergleich(const Wuerfelsatz &augen) {
     v.Augen = augen;
     for (int d = 1; d <= 3; ++d)
         v.Summen[d - 1] = Summe(augen, d);
-
-    v.Siege_1_2 = Siege(augen, 1, 2);
-    v.Siege_2_1 = Siege(augen, 2, 1);
-    v.Siege_2_3 = Siege(augen, 2, 3);
-    v.Siege_3_2 = Siege(augen, 3, 2);
-    v.Siege_3_1 = Siege(augen, 3, 1);
-    v.Siege_1_3 = Siege(augen, 1, 3);
-
-    wahrscheinlichkeiten(v.Siege_1_2, v.Siege_2_1, v.Wahr_1_2, v.Wahr_2_1);
-    wahrscheinlichkeiten(v.Siege_2_3, v.Siege_3_2, v.Wahr_2_3, v.Wahr_3_2);
-    wahrscheinlichkeiten(v.Siege_3_1, v.Siege_1_3, v.Wahr_3_1, v.Wahr_1_3);
-
-    v.Qual_Quot[0] = quotient(v.Siege_1_2, v.Siege_2_1);
-    v.Qual_Quot[1] = quotient(v.Siege_2_3, v.Siege_3_2);
-    v.Qual_Quot[2] = quotient(v.Siege_3_1, v.Siege_1_3);
-
+    for (std::size_t i = 0; i < 6; ++i)
+        v.siege[i] = Siege(augen, kPaare[i].a, kPaare[i].b);
     // Summed step by step in single precision, as the shown value is.
     float p = 0;
-    p = p + groessere(v.Wahr_1_2, v.Wahr_2_1);
-    p = p + groessere(v.Wahr_2_3, v.Wahr_3_2);
-    p = p + groessere(v.Wahr_3_1, v.Wahr_1_3);
+    for (std::size_t i = 0; i < 6; i += 2) {
+        wahrscheinlichkeiten(v.siege[i], v.siege[i + 1], v.wahr[i], v.wahr[i + 1]);
+        v.Qual_Quot[i / 2] = quotient(v.siege[i], v.siege[i + 1]);
+        p = p + groessere(v.wahr[i], v.wahr[i + 1]);
+    }
     v.p_mittel = p / 3;
     return v;
 }
 
 Urteil urteilen(const Vergleich &v) {
-    const auto sieger = [](int x, int a, int y, int b) { return x > y ? a : y > x ? b : 0; };
     Urteil u;
-    u.sieger = {sieger(v.Siege_1_2, 1, v.Siege_2_1, 2), sieger(v.Siege_2_3, 2, v.Siege_3_2, 3),
-                sieger(v.Siege_3_1, 3, v.Siege_1_3, 1)};
+    for (std::size_t i = 0; i < 6; i += 2) {
+        const int x = v.siege[i], y = v.siege[i + 1];
+        u.sieger[i / 2] = x > y ? kPaare[i].a : y > x ? kPaare[i].b : 0;
+    }
     if (u.sieger == std::array{1, 2, 3})
         u.zyklus = Urteil::Zyklus::Vorwaerts;
     else if (u.sieger == std::array{2, 3, 1})
@@ -104,10 +93,12 @@ std::optional<Bruch> Quot_exakt(int x, int y) {
 }
 
 Bruch p_mittel_exakt(const Vergleich &v) {
-    const auto sieger = [](int x, int y) { return Wahr_exakt(x > y ? x : y, x > y ? y : x); };
-    return (sieger(v.Siege_1_2, v.Siege_2_1) + sieger(v.Siege_2_3, v.Siege_3_2) +
-            sieger(v.Siege_3_1, v.Siege_1_3)) /
-           3;
+    Bruch summe{0, 1};
+    for (std::size_t i = 0; i < 6; i += 2) {
+        const int x = v.siege[i], y = v.siege[i + 1];
+        summe = summe + Wahr_exakt(x > y ? x : y, x > y ? y : x);
+    }
+    return summe / 3;
 }
 
 } // namespace vantrosk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bruch.h"
+#include "paare.h"
 
 #include <array>
 #include <cstdint>
@@ -28,13 +29,27 @@ struct Vergleich {
     Wuerfelsatz Augen; // the set compared
     // 32 bits: six faces near the 16-bit limits must still sum correctly.
     std::array<std::int32_t, 3> Summen{};
-    int Siege_1_2 = 0, Siege_2_1 = 0, Siege_2_3 = 0, Siege_3_2 = 0, Siege_3_1 = 0, Siege_1_3 = 0;
-    // Win probabilities with ties left out.
-    float Wahr_1_2 = 0, Wahr_2_1 = 0, Wahr_2_3 = 0, Wahr_3_2 = 0, Wahr_3_1 = 0, Wahr_1_3 = 0;
+    // Per pair in kPaare's order: the face pairs die a wins, and its win probability with ties
+    // left out.
+    std::array<int, 6> siege{};
+    std::array<float, 6> wahr{};
     // Per pair 1-2, 2-3, 3-1: the larger win count over the smaller.
     std::array<float, 3> Qual_Quot{};
     // The mean of the three pairs' winning probabilities: where the search starts its quality.
     float p_mittel = 0;
+
+    int Siege_1_2() const { return siege[0]; }
+    int Siege_2_1() const { return siege[1]; }
+    int Siege_2_3() const { return siege[2]; }
+    int Siege_3_2() const { return siege[3]; }
+    int Siege_3_1() const { return siege[4]; }
+    int Siege_1_3() const { return siege[5]; }
+    float Wahr_1_2() const { return wahr[0]; }
+    float Wahr_2_1() const { return wahr[1]; }
+    float Wahr_2_3() const { return wahr[2]; }
+    float Wahr_3_2() const { return wahr[3]; }
+    float Wahr_3_1() const { return wahr[4]; }
+    float Wahr_1_3() const { return wahr[5]; }
 };
 
 // The dice compared pairwise: sums, win counts, win probabilities, quality quotients, p_mittel.
@@ -42,7 +57,8 @@ Vergleich Paarvergleich(const Wuerfelsatz &augen);
 
 // Who beats whom in a compared set, and whether the three wins close a circle.
 struct Urteil {
-    // The winner of the pairs 1-2, 2-3, 3-1 in this order; 0 where both win equally often.
+    // The winner of the pairs 1-2, 2-3, 3-1 (kPaare's even indices); 0 where both win equally
+    // often.
     std::array<int, 3> sieger{};
     enum class Zyklus { Keiner, Vorwaerts, Rueckwaerts };
     // Vorwaerts: 1 beats 2, 2 beats 3, 3 beats 1; Rueckwaerts: 1 beats 3, 3 beats 2, 2 beats 1.

@@ -472,66 +472,6 @@ Options:
         <translation>Win ratio</translation>
     </message>
     <message>
-        <source>Siege Würfel 1 gegen Würfel 2</source>
-        <translation>Wins of die 1 against die 2</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeit Würfel 1 gegen Würfel 2</source>
-        <translation>Probability that die 1 beats die 2</translation>
-    </message>
-    <message>
-        <source>Siege Würfel 2 gegen Würfel 1</source>
-        <translation>Wins of die 2 against die 1</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeit Würfel 2 gegen Würfel 1</source>
-        <translation>Probability that die 2 beats die 1</translation>
-    </message>
-    <message>
-        <source>Qualitätsquotient Würfel 1 und 2</source>
-        <translation>Win ratio of dice 1 and 2</translation>
-    </message>
-    <message>
-        <source>Siege Würfel 2 gegen Würfel 3</source>
-        <translation>Wins of die 2 against die 3</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeit Würfel 2 gegen Würfel 3</source>
-        <translation>Probability that die 2 beats die 3</translation>
-    </message>
-    <message>
-        <source>Siege Würfel 3 gegen Würfel 2</source>
-        <translation>Wins of die 3 against die 2</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeit Würfel 3 gegen Würfel 2</source>
-        <translation>Probability that die 3 beats die 2</translation>
-    </message>
-    <message>
-        <source>Qualitätsquotient Würfel 2 und 3</source>
-        <translation>Win ratio of dice 2 and 3</translation>
-    </message>
-    <message>
-        <source>Siege Würfel 3 gegen Würfel 1</source>
-        <translation>Wins of die 3 against die 1</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeit Würfel 3 gegen Würfel 1</source>
-        <translation>Probability that die 3 beats die 1</translation>
-    </message>
-    <message>
-        <source>Siege Würfel 1 gegen Würfel 3</source>
-        <translation>Wins of die 1 against die 3</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeit Würfel 1 gegen Würfel 3</source>
-        <translation>Probability that die 1 beats die 3</translation>
-    </message>
-    <message>
-        <source>Qualitätsquotient Würfel 3 und 1</source>
-        <translation>Win ratio of dice 3 and 1</translation>
-    </message>
-    <message>
         <source>mittlere Gewinn-Wahrscheinlichkeit:</source>
         <translation>Mean win probability:</translation>
     </message>
@@ -704,64 +644,16 @@ Options:
         <translation>The sum of the six faces of die %1.</translation>
     </message>
     <message>
-        <source>w1 / w2</source>
-        <translation>d1 / d2</translation>
-    </message>
-    <message>
-        <source>w2 / w1</source>
-        <translation>d2 / d1</translation>
-    </message>
-    <message>
-        <source>w2 / w3</source>
-        <translation>d2 / d3</translation>
-    </message>
-    <message>
-        <source>w3 / w2</source>
-        <translation>d3 / d2</translation>
-    </message>
-    <message>
-        <source>w3 / w1</source>
-        <translation>d3 / d1</translation>
-    </message>
-    <message>
-        <source>w1 / w3</source>
-        <translation>d1 / d3</translation>
-    </message>
-    <message>
         <source>Siege: in wie vielen der 36 Seitenpaare Würfel %1 die höhere Zahl zeigt als Würfel %2.</source>
         <translation>Wins: in how many of the 36 pairs of faces die %1 shows a higher number than die %2.</translation>
-    </message>
-    <message>
-        <source>w1:w2</source>
-        <translation>d1:d2</translation>
     </message>
     <message>
         <source>Wahrscheinlichkeit, dass Würfel %1 gegen Würfel %2 gewinnt: seine Siege geteilt durch die Siege beider; gleiche Zahlen zählen nicht.</source>
         <translation>Probability that die %1 beats die %2: its wins divided by the wins of both; ties don’t count.</translation>
     </message>
     <message>
-        <source>w2:w1</source>
-        <translation>d2:d1</translation>
-    </message>
-    <message>
         <source>Qualitätsquotient der Würfel %1 und %2: die größere der beiden Siegzahlen geteilt durch die kleinere; ∞, wenn einer der beiden nie gewinnt.</source>
         <translation>Win ratio of dice %1 and %2: the larger of the two win counts divided by the smaller; ∞ when one of them never wins.</translation>
-    </message>
-    <message>
-        <source>w2:w3</source>
-        <translation>d2:d3</translation>
-    </message>
-    <message>
-        <source>w3:w2</source>
-        <translation>d3:d2</translation>
-    </message>
-    <message>
-        <source>w3:w1</source>
-        <translation>d3:d1</translation>
-    </message>
-    <message>
-        <source>w1:w3</source>
-        <translation>d1:d3</translation>
     </message>
     <message>
         <source>Das Mittel der drei Wahrscheinlichkeiten, mit denen in jedem Paar der stärkere Würfel gewinnt. Bei einem zyklischen Satz (1 schlägt 2, 2 schlägt 3 und 3 schlägt 1, oder alle umgekehrt) ist das seine Qualität.</source>
@@ -822,6 +714,26 @@ Options:
     <message>
         <source>Gleiche Summen: die Suche bewertet nur Sätze, deren drei Würfel dieselbe Summe haben.</source>
         <translation>Equal sums: the search rates only sets whose three dice have the same sum.</translation>
+    </message>
+    <message>
+        <source>w%1 / w%2</source>
+        <translation>d%1 / d%2</translation>
+    </message>
+    <message>
+        <source>Siege Würfel %1 gegen Würfel %2</source>
+        <translation>Wins of die %1 against die %2</translation>
+    </message>
+    <message>
+        <source>w%1:w%2</source>
+        <translation>d%1:d%2</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit Würfel %1 gegen Würfel %2</source>
+        <translation>Probability that die %1 beats die %2</translation>
+    </message>
+    <message>
+        <source>Qualitätsquotient Würfel %1 und %2</source>
+        <translation>Win ratio of dice %1 and %2</translation>
     </message>
 </context>
 </TS>

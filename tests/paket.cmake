@@ -70,8 +70,12 @@ set(debug "${SCRATCH}/symbole/usr/lib/debug/.build-id/${kennung}.debug")
 if(NOT ergebnis EQUAL 0 OR NOT EXISTS "${debug}")
     message(FATAL_ERROR "the -dbgsym package lacks usr/lib/debug/.build-id/${kennung}.debug")
 endif()
+# A build without -g (a plain Release build, as a distribution may make without its flags) has
+# no debug information to keep apart: the file is there, empty of it, and that is said.
 execute_process(COMMAND "${READELF}" -S "${debug}" OUTPUT_VARIABLE abschnitte)
-if(NOT abschnitte MATCHES "\\.debug_info")
+if(NOT SYMBOLE)
+    message(NOTICE "paket: the debug information is not checked: this build has no -g")
+elseif(NOT abschnitte MATCHES "\\.debug_info")
     message(FATAL_ERROR "${debug} holds no debug information")
 endif()
 

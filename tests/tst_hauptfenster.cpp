@@ -78,7 +78,7 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
         if (z.punkte > 0)
             QCOMPARE(w->font().pointSizeF(), z.punkte);
         if (auto *box = qobject_cast<QLineEdit *>(w)) {
-            QCOMPARE(box->text(), QString::fromUtf8(z.text));
+            QCOMPARE(box->text(), steuerelemente::anfangstext(z));
             QVERIFY2(!box->isReadOnly(), qPrintable(name));
             const Qt::Alignment h = box->alignment() & Qt::AlignHorizontal_Mask;
             QCOMPARE(h, z.ausrichtung == Ausrichtung::Mitte    ? Qt::AlignHCenter
@@ -89,7 +89,7 @@ void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
             if (z.vorne)
                 QCOMPARE(box->palette().color(QPalette::Text).rgb(), z.vorne);
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            QCOMPARE(label->text(), QString::fromUtf8(z.text));
+            QCOMPARE(label->text(), steuerelemente::anfangstext(z));
             if (z.vorne)
                 QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), z.vorne);
         } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {

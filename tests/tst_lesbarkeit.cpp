@@ -155,7 +155,7 @@ void tst_Lesbarkeit::initTestCase() {
 void tst_Lesbarkeit::everyInitialTextIsWhole() {
     for (const auto &z : steuerelemente::tabelle()) {
         QWidget *w = el<QWidget>(steuerelemente::objektname(z));
-        const QString text = steuerelemente::text(z.text);
+        const QString text = steuerelemente::anfangstext(z);
         if (text.isEmpty() || steuerelemente::ohneBeschriftung(z))
             continue;
         pruefe(w, text, z.art != steuerelemente::Art::Text);

@@ -87,11 +87,12 @@ void tst_Vergleich::paarvergleich() {
 
     const Vergleich z = Paarvergleich(augen);
     QCOMPARE((QList<int>{z.Summen[0], z.Summen[1], z.Summen[2]}), summen);
-    QCOMPARE(
-        (QList<int>{z.Siege_1_2, z.Siege_2_1, z.Siege_2_3, z.Siege_3_2, z.Siege_3_1, z.Siege_1_3}),
-        siege);
+    QCOMPARE((QList<int>{z.Siege_1_2(), z.Siege_2_1(), z.Siege_2_3(), z.Siege_3_2(), z.Siege_3_1(),
+                         z.Siege_1_3()}),
+             siege);
     // To the seven digits the window shows.
-    const float w[] = {z.Wahr_1_2, z.Wahr_2_1, z.Wahr_2_3, z.Wahr_3_2, z.Wahr_3_1, z.Wahr_1_3};
+    const float w[] = {z.Wahr_1_2(), z.Wahr_2_1(), z.Wahr_2_3(),
+                       z.Wahr_3_2(), z.Wahr_3_1(), z.Wahr_1_3()};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(w[i], wahr[i]);
     for (int i = 0; i < 3; ++i)
@@ -128,10 +129,10 @@ void tst_Vergleich::verdict() {
 void tst_Vergleich::pairThatNeverWinsGivesInfiniteQuotient() {
     const Vergleich z =
         Paarvergleich(satz({1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {1, 2, 3, 4, 5, 6}));
-    QCOMPARE(z.Siege_1_2, 0);
-    QCOMPARE(z.Siege_2_1, 36);
-    QCOMPARE(z.Wahr_1_2, 0.0f);
-    QCOMPARE(z.Wahr_2_1, 1.0f);
+    QCOMPARE(z.Siege_1_2(), 0);
+    QCOMPARE(z.Siege_2_1(), 36);
+    QCOMPARE(z.Wahr_1_2(), 0.0f);
+    QCOMPARE(z.Wahr_2_1(), 1.0f);
     QVERIFY(std::isinf(z.Qual_Quot[0]) && z.Qual_Quot[0] > 0);
     QVERIFY(std::isfinite(z.p_mittel));
     QVERIFY(z.p_mittel >= 0.5f && z.p_mittel <= 1.0f);

@@ -22,7 +22,7 @@ int px(int twips) {
 }
 
 QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
-    const QString text = steuerelemente::text(z.text);
+    const QString text = steuerelemente::anfangstext(z);
     switch (z.art) {
     case Art::Label:
         return new QLabel(text, eltern);
@@ -109,7 +109,7 @@ QPalette hellePalette() {
 void einpassen(QWidget *w, const Zeile &z) {
     if (!z.text || steuerelemente::ohneBeschriftung(z))
         return;
-    const QString text = steuerelemente::text(z.text);
+    const QString text = steuerelemente::anfangstext(z);
     if (auto *box = qobject_cast<QLineEdit *>(w))
         passform::fuelle(box, text);
     else
@@ -120,22 +120,6 @@ void einpassen(QWidget *w, const Zeile &z) {
 
 void Hauptfenster::stilFestlegen() {
     QApplication::setStyle(QStringLiteral("Fusion"));
-}
-
-void Hauptfenster::stirb(Id id, const char *was) {
-    qFatal("vantrosk: control %s %s", steuerelemente::name(id), was);
-}
-
-QWidget *Hauptfenster::element(Id id, int index) const {
-    const auto &elemente = m_el[static_cast<std::size_t>(id)];
-    const std::size_t i = index > 0 ? std::size_t(index - 1) : 0;
-    if (i >= elemente.size())
-        stirb(id, "has no such element");
-    return elemente[i];
-}
-
-QLineEdit *Hauptfenster::box(Id id, int index) const {
-    return el<QLineEdit>(id, index);
 }
 
 void Hauptfenster::aufbauen() {
@@ -160,7 +144,7 @@ void Hauptfenster::aufbauen() {
         QWidget *w = erzeuge(z, this);
         gestalte(w, z);
         einpassen(w, z);
-        ablegen(w, z);
+        m_el.ablegen(w, z);
         if (w->focusPolicy() & Qt::TabFocus) {
             if (vorher)
                 setTabOrder(vorher, w);
@@ -168,23 +152,6 @@ void Hauptfenster::aufbauen() {
         }
     }
     // Every id has its control and every array is full, or the program stops here.
-    for (std::size_t i = 0; i < m_el.size(); ++i) {
-        if (m_el[i].empty())
-            stirb(Id(i), "is missing");
-        for (QWidget *w : m_el[i])
-            if (!w)
-                stirb(Id(i), "misses an element");
-    }
-    el<QRadioButton>(Id::opt_bis_6)->setChecked(true);
-}
-
-// Files the control under its id, an array element at its index.
-void Hauptfenster::ablegen(QWidget *w, const Zeile &z) {
-    auto &elemente = m_el[static_cast<std::size_t>(z.id)];
-    const std::size_t i = z.index > 0 ? std::size_t(z.index - 1) : 0;
-    if (elemente.size() <= i)
-        elemente.resize(i + 1);
-    if (elemente[i])
-        stirb(z.id, "appears twice");
-    elemente[i] = w;
+    m_el.pruefen();
+    m_el.el<QRadioButton>(Id::opt_bis_6)->setChecked(true);
 }

@@ -26,11 +26,6 @@ QString voll(double wert) {
     return locale.toString(wert, 'g', QLocale::FloatingPointShortest);
 }
 
-// The six win counts in table order: 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
-std::array<int, 6> siege(const vantrosk::Vergleich &v) {
-    return {v.Siege_1_2, v.Siege_2_1, v.Siege_2_3, v.Siege_3_2, v.Siege_3_1, v.Siege_1_3};
-}
-
 } // namespace
 
 QString alsText(const vantrosk::Wuerfelsatz &satz) {
@@ -118,10 +113,9 @@ QString quotBruch(int x, int y) {
 }
 
 QString mittelBruch(const vantrosk::Vergleich &v) {
-    const auto s = siege(v);
     QStringList teile;
-    for (int p = 0; p < 3; ++p) {
-        const int x = s[std::size_t(2 * p)], y = s[std::size_t(2 * p + 1)];
+    for (std::size_t p = 0; p < 6; p += 2) {
+        const int x = v.siege[p], y = v.siege[p + 1];
         const vantrosk::Bruch b = vantrosk::Wahr_exakt(std::max(x, y), std::min(x, y));
         teile << (b.ganz() ? QString::number(b.zaehler)
                            : QStringLiteral("%1/%2").arg(b.zaehler).arg(b.nenner));
@@ -136,10 +130,9 @@ QString urteilKurz(const vantrosk::Urteil &u) {
         return QCoreApplication::translate("Satztext", "zyklisch: 1 → 2 → 3 → 1");
     if (u.zyklus == Z::Rueckwaerts)
         return QCoreApplication::translate("Satztext", "zyklisch: 1 → 3 → 2 → 1");
-    constexpr int kPaare[3][2] = {{1, 2}, {2, 3}, {3, 1}};
     QStringList teile;
-    for (int i = 0; i < 3; ++i) {
-        const int a = kPaare[i][0], b = kPaare[i][1], s = u.sieger[std::size_t(i)];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int a = vantrosk::kPaare[2 * i].a, b = vantrosk::kPaare[2 * i].b, s = u.sieger[i];
         teile << (s == 0   ? QStringLiteral("%1 = %2").arg(a).arg(b)
                   : s == a ? QStringLiteral("%1 → %2").arg(a).arg(b)
                            : QStringLiteral("%1 → %2").arg(b).arg(a));
@@ -156,10 +149,9 @@ QString urteilSatz(const vantrosk::Urteil &u) {
     if (u.zyklus == Z::Rueckwaerts)
         return QCoreApplication::translate(
             "Satztext", "Zyklisch: Würfel 1 schlägt 3, 3 schlägt 2 und 2 schlägt 1.");
-    constexpr int kPaare[3][2] = {{1, 2}, {2, 3}, {3, 1}};
     QStringList teile;
-    for (int i = 0; i < 3; ++i) {
-        const int a = kPaare[i][0], b = kPaare[i][1], s = u.sieger[std::size_t(i)];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int a = vantrosk::kPaare[2 * i].a, b = vantrosk::kPaare[2 * i].b, s = u.sieger[i];
         teile << (s == 0 ? QCoreApplication::translate("Satztext", "%1 und %2 sind gleich stark")
                                .arg(a)
                                .arg(b)
@@ -209,15 +201,13 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
            QCoreApplication::translate("Satztext", "Zähler"),
            QCoreApplication::translate("Satztext", "Nenner"),
            QCoreApplication::translate("Satztext", "angezeigt")});
-    const int paare[6][2] = {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {1, 3}};
-    const auto s = siege(v);
-    const float wahr[6] = {v.Wahr_1_2, v.Wahr_2_1, v.Wahr_2_3, v.Wahr_3_2, v.Wahr_3_1, v.Wahr_1_3};
-    for (int i = 0; i < 6; ++i) {
-        const int x = s[std::size_t(i)], y = s[std::size_t(i ^ 1)];
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int x = v.siege[i], y = v.siege[i ^ 1];
         const vantrosk::Bruch b = vantrosk::Wahr_exakt(x, y);
-        zeile({QString::number(paare[i][0]), QString::number(paare[i][1]), zahltext::ganz(x),
-               zahltext::ganz(y), zahltext::ganz(vantrosk::unentschieden(x, y)), voll(b.wert()),
-               QString::number(b.zaehler), QString::number(b.nenner), zahltext::einfach(wahr[i])});
+        zeile({QString::number(vantrosk::kPaare[i].a), QString::number(vantrosk::kPaare[i].b),
+               zahltext::ganz(x), zahltext::ganz(y), zahltext::ganz(vantrosk::unentschieden(x, y)),
+               voll(b.wert()), QString::number(b.zaehler), QString::number(b.nenner),
+               zahltext::einfach(v.wahr[i])});
     }
     zeilen << QString();
     zeile({QCoreApplication::translate("Satztext", "Würfel"),
@@ -226,13 +216,13 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
            QCoreApplication::translate("Satztext", "Zähler"),
            QCoreApplication::translate("Satztext", "Nenner"),
            QCoreApplication::translate("Satztext", "angezeigt")});
-    for (int p = 0; p < 3; ++p) {
-        const int x = s[std::size_t(2 * p)], y = s[std::size_t(2 * p + 1)];
+    for (std::size_t p = 0; p < 6; p += 2) {
+        const int x = v.siege[p], y = v.siege[p + 1];
         const auto q = vantrosk::Quot_exakt(x, y);
-        zeile({QString::number(paare[2 * p][0]), QString::number(paare[2 * p][1]),
+        zeile({QString::number(vantrosk::kPaare[p].a), QString::number(vantrosk::kPaare[p].b),
                q ? voll(q->wert()) : QStringLiteral("∞"),
                QString::number(q ? q->zaehler : std::max(x, y)), QString::number(q ? q->nenner : 0),
-               zahltext::einfach(v.Qual_Quot[std::size_t(p)])});
+               zahltext::einfach(v.Qual_Quot[p / 2])});
     }
     zeilen << QString();
     const vantrosk::Bruch m = vantrosk::p_mittel_exakt(v);

@@ -102,6 +102,8 @@ enum class Id {
         Anzahl
 };
 enum class Ausrichtung { Links, Mitte, Rechts };
+// A pair's wins, its win probability, or the quotient of the pair and its opponent.
+enum class Inhalt { Keiner, Siege, Wahr, Quot };
 
 // The face boxes' arrays, die by die.
 inline constexpr Id kWuerfelboxen[3] = {Id::txt_w_1, Id::txt_w_2, Id::txt_w_3};
@@ -127,8 +129,10 @@ struct Zeile {
     // What a result box or an option shows or does, in a sentence or two: the tool tip's part
     // after tipp.
     const char *erklaerung = nullptr;
-    // The pair of dice a box of the pair table speaks of: die a against die b.
+    // The pair of dice a control of the pair table speaks of: die a against die b.
     std::array<int, 2> paar{};
+    // What a box of the pair table shows of its pair.
+    Inhalt inhalt = Inhalt::Keiner;
     // Preset buttons: the set they load and its name shown above the face grid.
     std::optional<vantrosk::Vorgabe> vorgabe = std::nullopt;
     const char *typ = nullptr;
@@ -144,6 +148,8 @@ QString text(const char *quelle);
 // The control's object name, an array element's with its index: "txt_w_1(3)".
 QString objektname(const Zeile &z);
 QString zugangsname(const Zeile &z);
+// The text a control shows at first, in the window's language, a pair's dice filled in.
+QString anfangstext(const Zeile &z);
 // The name of the id's control, without an array element's index.
 const char *name(Id id);
 // The tool tip: tipp and the explanation, one a line.

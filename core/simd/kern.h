@@ -5,8 +5,8 @@
 // the processor has is picked at start-up. VANTROSK_KERN=<name> forces one, for tests and
 // benchmarks; it changes the speed, never a result.
 
+#include "paare.h"
 #include "punkte.h"
-#include "vergleich.h"
 #include "zufall.h"
 
 #include <bit>
@@ -91,7 +91,7 @@ struct Kern {
     void (*nachfuellen)(Zufallsblock &z);
     Ergebnis (*laufen8)(Bytesatz &s, Lauf &l, Zufallsblock &z);
     Ergebnis (*laufen16)(Wortsatz &s, Lauf &l, Zufallsblock &z);
-    // The six win counts of a set held as bytes, in the order 1-2, 2-1, 2-3, 3-2, 3-1, 1-3.
+    // The six win counts of a set held as bytes, in kPaare's order.
     void (*zaehlen8)(const std::uint64_t k[3], int w[6]);
     // The same for faces in 1..9, counted in fields.
     void (*zaehlenNeun)(const std::uint64_t k[3], int w[6]);

@@ -1,0 +1,70 @@
+#include "suchanzeige.h"
+
+#include "eingabe.h"
+#include "satztext.h"
+#include "zahltext.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+using eingabe::schreibe;
+using steuerelemente::Id;
+
+Suchanzeige::Suchanzeige(const Elemente &el, Vergleichsanzeige &vergleich, QObject *parent)
+    : QObject(parent), m_el(el), m_vergleich(vergleich), m_suchlauf([this] { return optionen(); }) {
+    connect(&m_suchlauf, &Suchlauf::gelaufen, this, &Suchanzeige::zeigen);
+}
+
+vantrosk::Optionen Suchanzeige::optionen() const {
+    return {std::uint8_t(m_el.el<QRadioButton>(Id::opt_bis_9)->isChecked() ? 9 : 6),
+            m_el.el<QCheckBox>(Id::chk_sum)->isChecked()};
+}
+
+void Suchanzeige::starten(const vantrosk::Wuerfelsatz &augen) {
+    // The bar a search must beat belongs to the set it starts from: after a preset or a paste
+    // the last comparison's p_mittel may be one no cyclic set can beat. Before any "=>" it is 0.
+    vantrosk::Vergleich start = m_vergleich.vergleich();
+    if (m_vergleich.verglichen() && start.Augen != augen)
+        start = vantrosk::Paarvergleich(augen);
+    if (!m_suchlauf.starten(augen, start.p_mittel))
+        return;
+    m_gezeigtV = 0;
+    m_gezeigtZyklen = 0;
+    schreibe(m_el.box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
+    m_vergleich.setzeGenau(Id::txt_qb, m_vergleich.verglichen()
+                                           ? satztext::bruch(vantrosk::p_mittel_exakt(start))
+                                           : QStringLiteral("0"));
+    schreibe(m_el.box(Id::txt_Verbess), QString());
+    schreibe(m_el.box(Id::txt_Iterat), QString());
+}
+
+// What the passes of the last slice wrote last, in their order: the cycle count, the best
+// quality, improvements and passes, and after an improvement the best set and its sums.
+void Suchanzeige::zeigen(const vantrosk::Optimieren &s) {
+    if (s.Zyklus_Zaehler() != m_gezeigtZyklen) {
+        m_gezeigtZyklen = s.Zyklus_Zaehler();
+        schreibe(m_el.box(Id::txt_Treffer), zahltext::ganz(m_gezeigtZyklen));
+    }
+    const bool verbessert = s.V() != m_gezeigtV;
+    if (verbessert) {
+        // The search compares single-precision ratios; the box shows the double nearest the
+        // exact quality, so that no digit contradicts it. A taken set is cyclic: its quality
+        // is the mean of its winners' probabilities.
+        const vantrosk::Bruch genau =
+            vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(s.Bester_Satz()));
+        m_qbText = zahltext::doppelt(genau.wert());
+        m_vergleich.setzeGenau(Id::txt_qb, satztext::bruch(genau));
+    }
+    // Single-precision digits while Qb is still the starting p_mittel.
+    schreibe(m_el.box(Id::txt_qb),
+             s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb())) : m_qbText);
+    schreibe(m_el.box(Id::txt_Verbess), zahltext::ganz(s.V()));
+    schreibe(m_el.box(Id::txt_Iterat), zahltext::ganz(s.It()));
+    if (!verbessert)
+        return;
+    m_gezeigtV = s.V();
+    const auto summen = s.summen();
+    for (int d = 1; d <= 3; ++d)
+        schreibe(m_el.box(Id::txt_sum, d), zahltext::ganz(summen[d - 1]));
+    m_vergleich.zeigeSatz(s.Bester_Satz(), true);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "elemente.h"
+#include "optimieren.h"
+#include "suchlauf.h"
+#include "vergleichsanzeige.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+// "optwin", "Halt" and what the running search shows: the right-hand column's counters and
+// quality, and each improvement's set in the grid.
+class Suchanzeige : public QObject {
+    Q_OBJECT
+
+public:
+    Suchanzeige(const Elemente &el, Vergleichsanzeige &vergleich, QObject *parent);
+
+    // A search from the current set; a second "optwin" while one runs is ignored.
+    void starten(const vantrosk::Wuerfelsatz &augen);
+    void anhalten() { m_suchlauf.anhalten(); }
+    // Ends the search without a last slice: the window closes.
+    void verwerfen() { m_suchlauf.verwerfen(); }
+    bool sucht() const { return m_suchlauf.laeuft(); }
+    void setzeSaat(std::uint64_t saat) { m_suchlauf.setzeSaat(saat); }
+
+    // "max 6"/"max 9" and "Summ" as the controls stand.
+    vantrosk::Optionen optionen() const;
+
+private:
+    void zeigen(const vantrosk::Optimieren &s);
+
+    const Elemente &m_el;
+    Vergleichsanzeige &m_vergleich;
+    Suchlauf m_suchlauf;
+    std::int64_t m_gezeigtV = 0;      // improvements whose set the face boxes show
+    std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
+    // txt_qb after an improvement: the double nearest the exact quality of the best set.
+    QString m_qbText;
+};

@@ -1,0 +1,122 @@
+#include "trefferanzeige.h"
+
+#include "eingabe.h"
+#include "hauptfenster.h"
+#include "passform.h"
+#include "satztext.h"
+#include "wahrscheinlichkeit.h"
+#include "zahltext.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using eingabe::schreibe;
+using steuerelemente::Id;
+
+Trefferanzeige::Trefferanzeige(const Elemente &el, Vergleichsanzeige &vergleich, QObject *parent)
+    : QObject(parent), m_el(el), m_vergleich(vergleich) {
+    // QTimer measures on a monotonic clock: a pause across midnight still ends.
+    m_hinweis.setInterval(kHinweisTakt);
+    m_hinweis.setTimerType(Qt::PreciseTimer);
+    connect(&m_hinweis, &QTimer::timeout, this, &Trefferanzeige::hinweisSchritt);
+}
+
+void Trefferanzeige::berechnen() {
+    if (m_el.el<QCheckBox>(Id::Check_vorgeb)->isChecked())
+        binomialreihe();
+    else
+        trefferwahrscheinlichkeit();
+}
+
+// Wahrsch_Mindest for the typed n and k, with the flashing hint when k exceeds n.
+void Trefferanzeige::trefferwahrscheinlichkeit() {
+    QLineEdit *anzahl = m_el.box(Id::txt_Wurf_anz);
+    QLineEdit *treffer = m_el.box(Id::txt_Wurf_Treffer);
+    const auto nk = eingabe::liesGanz(std::array{anzahl, treffer});
+    if (!nk)
+        return;
+    const auto [n, k] = *nk;
+    if (n < 0)
+        return eingabe::weise(anzahl, Hauptfenster::tr("Die Zahl der Würfe n kann nicht "
+                                                       "negativ sein."));
+    // k > n comes first; a negative k below it would give no probability.
+    if (k <= n && k < 0)
+        return eingabe::weise(treffer, Hauptfenster::tr("Die Zahl der Treffer k kann nicht "
+                                                        "negativ sein."));
+
+    const QString nText = anzahl->text(), kText = treffer->text();
+    passform::beschrifte(m_el.el<QLabel>(Id::lbl_W_x_wurf), ueberschrift(kText, nText, k, n));
+    if (k > n) {
+        // A hint that is running starts again with the new n.
+        m_hinweisN = nText;
+        m_hinweisSchritt = 0;
+        passform::beschrifte(m_el.el<QLabel>(Id::lbl_treffer), QStringLiteral(">") + m_hinweisN);
+        m_hinweis.start();
+        eingabe::melde(
+            treffer,
+            Hauptfenster::tr("Mehr Treffer als Würfe: k darf höchstens n = %1 sein.").arg(n));
+        return;
+    }
+    const float p = m_vergleich.vergleich().p_mittel;
+    schreibe(m_el.box(Id::txt_WX), zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)));
+    m_vergleich.setzeGenau(Id::txt_WX, satztext::binomMindestensText(p, n, k));
+    m_nk = std::pair{n, k};
+}
+
+QString Trefferanzeige::ueberschrift(const QString &kText, const QString &nText, int k, int n) {
+    // English counts both: the translation of each variant chooses by n.
+    const QString text =
+        k == 1 ? Hauptfenster::tr(
+                     "Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:", "one hit", n)
+               : Hauptfenster::tr(
+                     "Wahrscheinlichkeit für mindestens %1 Treffer bei %2 Würfen:", "hits", n);
+    // Both at once: a typed text holding "%2" stays as typed.
+    return text.arg(kText, nText);
+}
+
+void Trefferanzeige::hinweisSchritt() {
+    QLabel *label = m_el.el<QLabel>(Id::lbl_treffer);
+    ++m_hinweisSchritt;
+    if (m_hinweisSchritt < kHinweisSchritte) {
+        passform::beschrifte(label,
+                             m_hinweisSchritt % 2 ? QString() : QStringLiteral(">") + m_hinweisN);
+        return;
+    }
+    m_hinweis.stop();
+    passform::beschrifte(label, Hauptfenster::tr("Wieviel Treffer?"));
+    schreibe(m_el.box(Id::txt_Wurf_Treffer), QStringLiteral("1"));
+}
+
+// Binom_Verteilung for the typed p, n and k, shown in the bottom row.
+void Trefferanzeige::binomialreihe() {
+    QLineEdit *pBox = m_el.box(Id::txt_p_vorgeb);
+    const QString pText = pBox->text();
+    const auto p = zahltext::alsSingle(pText);
+    if (!p || *p <= 0 || *p >= 1) {
+        schreibe(pBox, QString());
+        m_el.el<QCheckBox>(Id::Check_vorgeb)->setChecked(false);
+        return eingabe::melde(pBox, eingabe::keineWahrscheinlichkeit(pText));
+    }
+    QLineEdit *anzahl = m_el.box(Id::txt_Wurf_anz);
+    QLineEdit *kBox = m_el.box(Id::txt_k);
+    const auto nk = eingabe::liesGanz(std::array{anzahl, kBox});
+    if (!nk)
+        return;
+    const auto [n, k] = *nk;
+    if (n < 0)
+        return eingabe::weise(anzahl, Hauptfenster::tr("Die Zahl der Würfe n kann nicht "
+                                                       "negativ sein."));
+
+    schreibe(m_el.box(Id::txt_anz), anzahl->text());
+    QLineEdit *term = m_el.box(Id::txt_n_ueber_k);
+    QLineEdit *verteilung = m_el.box(Id::txt_F_Ausgabe);
+    if (k > n || k < 0) {
+        for (QLineEdit *b : {kBox, m_el.box(Id::txt_WX), term, verteilung})
+            schreibe(b, QString());
+        return eingabe::melde(kBox,
+                              Hauptfenster::tr("k muss zwischen 0 und n = %1 liegen.").arg(n));
+    }
+    const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, n, k);
+    schreibe(term, zahltext::doppelt(e.P));
+    schreibe(verteilung, zahltext::einfach(e.F));
+}
