@@ -1,8 +1,8 @@
 // Speed of the search's core: passes and candidates per second of every kernel the processor
 // has, next to the step-by-step yardstick, from the standard dice with fixed seeds.
+#include "kern.h"
 #include "messlatte.h"
 #include "optimieren.h"
-#include "simd/kern.h"
 #include "vorgaben.h"
 
 #include <algorithm>
@@ -36,14 +36,14 @@ struct Tempo {
     double laeufe = 0, kandidaten = 0; // per second
 };
 
-// One run of the kernel in use for about a second.
-Tempo tempoKern(int augenMax, bool summ) {
+// One run of the kernel for about a second.
+Tempo tempoKern(const Kern &kern, int augenMax, bool summ) {
     Zufall zufall(12345);
-    Optimieren o(standard(), pStandard(), zufall);
+    Optimieren o(standard(), pStandard(), zufall, kern);
     const auto start = Uhr::now();
     o.weiter(Optionen{std::uint8_t(augenMax), summ}, Grenze{INT64_MAX, in(1.0)});
     const double s = sekunden(start);
-    return {double(o.It() - 1) / s, double(o.kandidaten()) / s};
+    return {double(o.It() - 1) / s, double(o.erzeugteKandidaten()) / s};
 }
 
 Tempo tempoMesslatte(int augenMax, bool summ) {
@@ -65,7 +65,7 @@ Tempo besser(Tempo a, Tempo b) {
 } // namespace
 
 int main() {
-    const simd::Kern &standardKern = simd::aktiv();
+    const Kern &standardKern = startKern();
     std::printf("kernels: passes/s with Summ off, candidates/s with Summ on, in millions; the\n"
                 "ratio is to the step-by-step yardstick (three single-precision draws a "
                 "mutation).\n* marks the kernel this build picks on this processor.\n\n");
@@ -77,15 +77,15 @@ int main() {
 
     // Three rounds, each running the yardstick and every kernel in turn, the best of each
     // kept: a shared machine only ever slows a run down, and turns spread it evenly.
-    const auto alle = simd::alle();
+    const auto alle = kerne();
     Tempo latte[2][2], tempo[8][2][2];
     for (int runde = 0; runde < 3; ++runde)
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
                 latte[i][j] = besser(latte[i][j], tempoMesslatte(i ? 9 : 6, j));
                 for (std::size_t n = 0; n < alle.size(); ++n)
-                    if (simd::waehle(*alle[n]))
-                        tempo[n][i][j] = besser(tempo[n][i][j], tempoKern(i ? 9 : 6, j));
+                    if (kernLaeuft(*alle[n]))
+                        tempo[n][i][j] = besser(tempo[n][i][j], tempoKern(*alle[n], i ? 9 : 6, j));
             }
     std::printf("%-22s", "yardstick");
     for (int i = 0; i < 2; ++i)
@@ -94,10 +94,10 @@ int main() {
                         (j ? latte[i][j].kandidaten : latte[i][j].laeufe) / 1e6);
     std::printf("\n");
     for (std::size_t n = 0; n < alle.size(); ++n) {
-        const simd::Kern *k = alle[n];
-        const std::string name = std::string(k == &standardKern ? "* " : "  ") + k->name;
+        const Kern *k = alle[n];
+        const std::string name = std::string(k == &standardKern ? "* " : "  ") + kernName(*k);
         std::printf("%-22s", name.c_str());
-        if (!k->vorhanden()) {
+        if (!kernLaeuft(*k)) {
             std::printf("  (this processor lacks it)\n");
             continue;
         }
@@ -109,5 +109,4 @@ int main() {
             }
         std::printf("\n");
     }
-    simd::waehle(standardKern);
 }

@@ -13,7 +13,7 @@ using namespace vantrosk;
 int main(int argc, char *argv[]) {
     // "--aktiv": which kernel this processor and VANTROSK_KERN give the program.
     if (argc == 2 && std::string_view(argv[1]) == "--aktiv") {
-        std::printf("aktiv: %s\n", simd::aktiv().name);
+        std::printf("aktiv: %s\n", kernName(startKern()));
         return 0;
     }
     std::vector<kernvergleich::Fall> faelle;
@@ -48,20 +48,21 @@ int main(int argc, char *argv[]) {
     for (const auto &f : faelle)
         orakel.push_back(kernvergleich::orakel(f));
     int fehler = 0, geprueft = 0;
-    for (const simd::Kern *k : simd::alle()) {
-        if (!k->vorhanden()) {
-            std::printf("%-11s this processor lacks it: skipped\n", k->name);
+    for (const Kern *k : kerne()) {
+        if (!kernLaeuft(*k)) {
+            std::printf("%-11s this processor lacks it: skipped\n", kernName(*k));
             continue;
         }
         for (std::size_t i = 0; i < faelle.size(); ++i) {
             const std::string f = kernvergleich::vergleiche(faelle[i], orakel[i], *k);
             ++geprueft;
             if (!f.empty()) {
-                std::printf("%-11s case %zu differs from the oracle: %s\n", k->name, i, f.c_str());
+                std::printf("%-11s case %zu differs from the oracle: %s\n", kernName(*k), i,
+                            f.c_str());
                 ++fehler;
             }
         }
-        std::printf("%-11s %zu cases checked\n", k->name, faelle.size());
+        std::printf("%-11s %zu cases checked\n", kernName(*k), faelle.size());
     }
     std::printf("%d of %d runs differ from the oracle\n", fehler, geprueft);
     return fehler == 0 && geprueft > 0 ? 0 : 1;

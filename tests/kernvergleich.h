@@ -3,9 +3,9 @@
 // One case of the search run by a kernel and by the step-by-step oracle, compared: what the
 // check program (on every processor, also under emulation) and the kernel fuzzer share.
 
+#include "kern.h"
 #include "optimieren.h"
 #include "referenz.h"
-#include "simd/kern.h"
 
 #include <algorithm>
 #include <array>
@@ -60,14 +60,14 @@ inline referenz::Schrittsuche orakel(const Fall &f) {
 // Empty when the kernel reaches the oracle's end state (or the processor lacks the kernel),
 // else what differs.
 inline std::string vergleiche(const Fall &f, const referenz::Schrittsuche &r,
-                              const vantrosk::simd::Kern &kern) {
+                              const vantrosk::Kern &kern) {
     using namespace vantrosk;
-    if (!simd::waehle(kern))
+    if (!kernLaeuft(kern))
         return {};
     Zufall zufall(f.saat);
-    Optimieren s(f.start, Paarvergleich(f.start).p_mittel, zufall);
-    for (std::size_t i = 0; s.kandidaten() < f.kandidaten; ++i) {
-        const Scheibe scheibe = kernvergleich::scheibe(f, i, s.kandidaten());
+    Optimieren s(f.start, Paarvergleich(f.start).p_mittel, zufall, kern);
+    for (std::size_t i = 0; s.erzeugteKandidaten() < f.kandidaten; ++i) {
+        const Scheibe scheibe = kernvergleich::scheibe(f, i, s.erzeugteKandidaten());
         s.weiter(scheibe.optionen, Grenze{scheibe.kandidaten, Grenze{}.bis});
     }
     std::string fehler;
@@ -75,7 +75,7 @@ inline std::string vergleiche(const Fall &f, const referenz::Schrittsuche &r,
         if (!gleich)
             fehler += std::string(fehler.empty() ? "" : ", ") + was;
     };
-    pruefe(s.kandidaten() == r.kandidaten, "candidates");
+    pruefe(s.erzeugteKandidaten() == r.kandidaten, "candidates");
     pruefe(s.It() == r.It, "It");
     pruefe(s.V() == r.V, "V");
     pruefe(s.Qb() == r.Qb, "Qb");

@@ -3,6 +3,7 @@
 #include "optimieren.h"
 #include "referenz.h"
 #include "simd/kern.h"
+#include "simd/pruefung.h"
 #include "simd/zufall.h"
 #include "vorgaben.h"
 
@@ -22,8 +23,8 @@ using hilfen::satz;
 namespace {
 
 // A search from the set, its quality starting at the set's p_mittel, as "optwin" after "=>".
-Optimieren nachVergleich(const Wuerfelsatz &augen, Zufall &zufall) {
-    return Optimieren(augen, Paarvergleich(augen).p_mittel, zufall);
+Optimieren nachVergleich(const Wuerfelsatz &augen, Zufall &zufall, const Kern &kern = startKern()) {
+    return Optimieren(augen, Paarvergleich(augen).p_mittel, zufall, kern);
 }
 
 Optionen bis(int augenMax, bool summ) {
@@ -53,26 +54,18 @@ class tst_Optimieren : public QObject {
     Q_OBJECT
 
     static void kernels_data();
-    // Makes the kernel the one in use; nullptr when the processor lacks it.
-    static const simd::Kern *waehle(const QString &name) {
-        const simd::Kern *k = simd::finde(name.toStdString());
+    // The kernel by its name; nullptr when the processor lacks it.
+    static const Kern *kern(const QString &name) {
+        const Kern *k = findeKern(name.toStdString());
         if (!k)
             qFatal("no kernel %s", qPrintable(name));
-        return simd::waehle(*k) ? k : nullptr;
+        return kernLaeuft(*k) ? k : nullptr;
     }
-
-    // The kernel the program chose at start-up, before any test chose one.
-    QString m_gewaehlt;
 
 private slots:
-    void initTestCase() { m_gewaehlt = QString::fromLatin1(simd::aktiv().name); }
-    // Back to the best kernel the processor has.
-    void cleanup() {
-        for (const simd::Kern *k : simd::alle())
-            simd::waehle(*k);
-    }
-
     void theFastestKernelTheProcessorHasRuns();
+    void aKernelLackingAFeatureIsPassedOver_data();
+    void aKernelLackingAFeatureIsPassedOver();
     void facesEachFormHolds_data();
     void facesEachFormHolds();
     void equalSumsAsTheHeldFormDecidesThem_data();
@@ -124,7 +117,45 @@ void tst_Optimieren::theFastestKernelTheProcessorHasRuns() {
     else if (avx2)
         schnellster = QStringLiteral("avx2");
 #endif
-    QCOMPARE(m_gewaehlt, schnellster);
+    QCOMPARE(QString::fromLatin1(kernName(startKern())), schnellster);
+}
+
+// The start-up check on a processor that lacks one feature a kernel is built for: that kernel
+// and every one that needs the feature too is passed over, the best of the rest is chosen.
+void tst_Optimieren::aKernelLackingAFeatureIsPassedOver_data() {
+    QTest::addColumn<QString>("fehlt");
+    QTest::addColumn<QString>("gewaehlt");
+#if defined(__x86_64__)
+    // clang-format off
+    QTest::newRow("nothing missing")   << ""           << "avx512vbmi";
+    QTest::newRow("without IFMA")      << "avx512ifma" << "avx512bw";
+    QTest::newRow("without VBMI")      << "avx512vbmi" << "avx512bw";
+    QTest::newRow("without AVX-512 VL") << "avx512vl"  << "avx2";
+    QTest::newRow("without BMI2")      << "bmi2"       << "portabel";
+    QTest::newRow("without POPCNT")    << "popcnt"     << "portabel";
+    QTest::newRow("without AVX2")      << "avx2"       << "portabel";
+    // clang-format on
+#else
+    QTest::newRow("nothing to check") << ""
+                                      << "portabel";
+#endif
+}
+
+namespace {
+QString g_fehlt;
+bool hatAllesAusser(std::string_view merkmal) {
+    return merkmal != g_fehlt.toStdString();
+}
+} // namespace
+
+void tst_Optimieren::aKernelLackingAFeatureIsPassedOver() {
+    QFETCH(QString, fehlt);
+    QFETCH(QString, gewaehlt);
+    g_fehlt = fehlt;
+    QCOMPARE(QString::fromLatin1(kernName(waehleKern(hatAllesAusser, nullptr))), gewaehlt);
+    // A kernel asked for by name that lacks the feature is refused as well.
+    if (!fehlt.isEmpty())
+        QCOMPARE(QString::fromLatin1(kernName(waehleKern(hatAllesAusser, "avx512vbmi"))), gewaehlt);
 }
 
 // Which faces each form of the hot loop may hold: bytes for -128..127, the carry-free byte sum
@@ -192,21 +223,23 @@ void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem_data() {
         {"sums 65536 apart",
          satz({32767, 32767, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0})},
     };
-    for (const simd::Kern *k : simd::alle())
+    for (const Kern *k : kerne())
         for (const Fall &f : faelle)
-            QTest::addRow("%s: %s", k->name, f.name) << QString::fromLatin1(k->name) << f.start;
+            QTest::addRow("%s: %s", kernName(*k), f.name)
+                << QString::fromLatin1(kernName(*k)) << f.start;
 }
 
 void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem() {
     QFETCH(QString, kern);
     QFETCH(Wuerfelsatz, start);
-    if (!waehle(kern))
+    const Kern *k = this->kern(kern);
+    if (!k)
         QSKIP("this processor lacks the kernel");
     Zufall zufall(1);
-    const Optimieren o = nachVergleich(start, zufall);
+    const Optimieren o = nachVergleich(start, zufall, *k);
     QCOMPARE(o.Kandidat(), start);
     const bool gleich = Summe(start, 1) == Summe(start, 2) && Summe(start, 2) == Summe(start, 3);
-    QCOMPARE(o.kandidatHatGleicheSummen(), gleich);
+    QCOMPARE(Pruefzugang::kandidatHatGleicheSummen(o), gleich);
 }
 
 // The mutation layout, worked out by hand from the code = 12 (b - 1) + 6 lowering + face.
@@ -245,14 +278,14 @@ void tst_Optimieren::codeLayout() {
 
 void tst_Optimieren::kernels_data() {
     QTest::addColumn<QString>("kern");
-    for (const simd::Kern *k : simd::alle())
-        QTest::newRow(k->name) << QString::fromLatin1(k->name);
+    for (const Kern *k : kerne())
+        QTest::newRow(kernName(*k)) << QString::fromLatin1(kernName(*k));
 }
 
 // Each kernel's generator peels every draw into the oracle's six codes, rejections included.
 void tst_Optimieren::codesAreTheOraclesDigits() {
     QFETCH(QString, kern);
-    const simd::Kern *k = waehle(kern);
+    const Kern *k = this->kern(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     simd::Zufallsblock block;
@@ -279,7 +312,7 @@ void tst_Optimieren::codesAreTheOraclesDigits() {
 // Each kernel's win counts on sets of bytes, ties and the extremes of a byte included.
 void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
     QFETCH(QString, kern);
-    const simd::Kern *k = waehle(kern);
+    const Kern *k = this->kern(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     std::mt19937 zufall(5);
@@ -293,7 +326,7 @@ void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
                                  : (r & 7) == 1 ? std::int8_t(r >> 8)
                                                 : int((r >> 3) % 5));
             }
-        QVERIFY(zaehltWieEinfach(k->zaehlen8, s));
+        QVERIFY(zaehltWieEinfach(simd::pruefkern(*k).zaehlen8, s));
     }
 }
 
@@ -301,7 +334,7 @@ void tst_Optimieren::kernelCountsMatchTheSimpleCount() {
 // (every pair a tie) and one die all 9s against all 1s (every field at its fullest, 36).
 void tst_Optimieren::fieldCountsMatchTheSimpleCount() {
     QFETCH(QString, kern);
-    const simd::Kern *k = waehle(kern);
+    const Kern *k = this->kern(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     std::vector<Wuerfelsatz> saetze = {
@@ -318,7 +351,7 @@ void tst_Optimieren::fieldCountsMatchTheSimpleCount() {
         saetze.push_back(s);
     }
     for (const Wuerfelsatz &s : saetze)
-        QVERIFY(zaehltWieEinfach(k->zaehlenNeun, s));
+        QVERIFY(zaehltWieEinfach(simd::pruefkern(*k).zaehlenNeun, s));
 }
 
 // A score and the quality it stands for: the integer compare decides as the doubles would.
@@ -414,11 +447,11 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
          satz({-300, 20000, 7, 1, 1, 32767}, {-32768, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 14}), 9,
          false, 100000},
     };
-    for (const simd::Kern *k : simd::alle())
+    for (const Kern *k : kerne())
         for (const Fall &f : faelle)
-            QTest::addRow("%s: %s", k->name, f.name)
-                << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ << f.durchlaeufe
-                << f.verbessert;
+            QTest::addRow("%s: %s", kernName(*k), f.name)
+                << QString::fromLatin1(kernName(*k)) << f.start << f.augenMax << f.summ
+                << f.durchlaeufe << f.verbessert;
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
@@ -429,7 +462,7 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch() {
     QFETCH(int, durchlaeufe);
     QFETCH(bool, verbessert);
 
-    const simd::Kern *k = waehle(kern);
+    const Kern *k = this->kern(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     // The oracle run for a number of passes; the candidates it made bound the case.
@@ -464,8 +497,8 @@ void tst_Optimieren::slicingDoesNotChangeResults() {
     Zufall zufallStueck(77);
     std::mt19937 groessen(3);
     Optimieren b = nachVergleich(Augen_von(Vorgabe::normal), zufallStueck);
-    while (b.kandidaten() < n) {
-        const std::int64_t rest = n - b.kandidaten();
+    while (b.erzeugteKandidaten() < n) {
+        const std::int64_t rest = n - b.erzeugteKandidaten();
         b.weiter(bis(6, summ), kandidaten(std::min<std::int64_t>(rest, groessen() % 100 + 1)));
     }
     QCOMPARE(b.It(), a.It());
@@ -499,10 +532,10 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle_data() {
         {"both, bytes", normal, {6, 9, 9}, {false, true}},
         {"both, 16-bit faces", weit, {9, 6, 6}, {true, false}},
     };
-    for (const simd::Kern *k : simd::alle())
+    for (const Kern *k : kerne())
         for (const Fall &f : faelle)
-            QTest::addRow("%s: %s", k->name, f.name)
-                << QString::fromLatin1(k->name) << f.start << f.augenMax << f.summ;
+            QTest::addRow("%s: %s", kernName(*k), f.name)
+                << QString::fromLatin1(kernName(*k)) << f.start << f.augenMax << f.summ;
 }
 
 void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle() {
@@ -510,7 +543,7 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle() {
     QFETCH(Wuerfelsatz, start);
     QFETCH(QVector<int>, augenMax);
     QFETCH(QVector<bool>, summ);
-    const simd::Kern *k = waehle(kern);
+    const Kern *k = this->kern(kern);
     if (!k)
         QSKIP("this processor lacks the kernel");
     kernvergleich::Fall f;
@@ -536,7 +569,7 @@ void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {
     QCOMPARE(o.weiter(bis(6, false), Grenze{}), Optimieren::Stand::Beendet);
     QCOMPARE(o.It(), 3); // completed passes + 2
     QVERIFY(o.beendet());
-    QCOMPARE(o.kandidaten(), 1);
+    QCOMPARE(o.erzeugteKandidaten(), 1);
     // A stopped search stays stopped.
     QCOMPARE(o.weiter(bis(6, false), kandidaten(1)), Optimieren::Stand::Beendet);
     QCOMPARE(o.It(), 3);
@@ -603,7 +636,7 @@ void tst_Optimieren::haltWhileRetryingForEqualSums() {
     Optimieren o =
         nachVergleich(satz({1, 1, 1, 1, 1, 1}, {9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5}), zufall);
     QCOMPARE(o.weiter(bis(6, true), kandidaten(5000)), Optimieren::Stand::Laeuft);
-    QCOMPARE(o.kandidaten(), 5000);
+    QCOMPARE(o.erzeugteKandidaten(), 5000);
     QCOMPARE(o.It(), 2);
     o.anhalten();
     QCOMPARE(o.weiter(bis(6, true), Grenze{}), Optimieren::Stand::Beendet);
@@ -615,7 +648,7 @@ void tst_Optimieren::haltWhileRetryingForEqualSums() {
 void tst_Optimieren::countersKeepCountingPastOldLimits() {
     Zufall zufall(12);
     Optimieren o = nachVergleich(Augen_von(Vorgabe::normal), zufall);
-    o.setzeZaehler(std::int64_t{INT32_MAX} - 5, 32767, 32760);
+    Pruefzugang::setzeZaehler(o, std::int64_t{INT32_MAX} - 5, 32767, 32760);
     o.weiter(bis(6, false), kandidaten(100000));
     QCOMPARE(o.It(), std::int64_t{INT32_MAX} - 5 + 100000);
     QVERIFY(o.V() > 32767);

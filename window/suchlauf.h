@@ -1,7 +1,7 @@
 #pragma once
 
 #include "optimieren.h"
-#include "simd/zufall.h"
+#include "zufall.h"
 
 #include <QObject>
 #include <QTimer>

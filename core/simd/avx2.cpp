@@ -1,5 +1,6 @@
 // AVX2: 32-byte vectors. x86-64 only.
 #include "kern.h"
+#include "pruefung.h"
 
 #include <immintrin.h>
 
@@ -21,11 +22,9 @@ KERN_ZIEL_ENDE
 
 namespace vantrosk::simd {
 namespace {
-bool vorhanden() {
-    return KERN_VORHANDEN;
-}
+constexpr const char *kMerkmale[] = {KERN_MERKMALE(KERN_ALS_TEXT)};
 } // namespace
-extern const Kern kAvx2 = {
-    "avx2",         vorhanden,         avx2::nachfuellen,    avx2::laufen8,        avx2::laufen16,
-    avx2::zaehlen8, avx2::zaehlenNeun, avx2::gleicheSummen8, avx2::gleicheSummen16};
+extern const Kern kAvx2 = {"avx2", kMerkmale, avx2::nachfuellen, avx2::laufen8, avx2::laufen16};
+extern const Pruefkern kAvx2Pruefung = {avx2::zaehlen8, avx2::zaehlenNeun, avx2::gleicheSummen8,
+                                        avx2::gleicheSummen16};
 } // namespace vantrosk::simd

@@ -1,6 +1,7 @@
 // AVX-512 BW: the byte-shuffle loop of AVX2 with AVX-512 byte instructions and mask registers.
 // x86-64 only.
 #include "kern.h"
+#include "pruefung.h"
 
 #include <immintrin.h>
 
@@ -22,17 +23,10 @@ KERN_ZIEL_ENDE
 
 namespace vantrosk::simd {
 namespace {
-bool vorhanden() {
-    return KERN_VORHANDEN;
-}
+constexpr const char *kMerkmale[] = {KERN_MERKMALE(KERN_ALS_TEXT)};
 } // namespace
-extern const Kern kAvx512bw = {"avx512bw",
-                               vorhanden,
-                               avx512bw::nachfuellen,
-                               avx512bw::laufen8,
-                               avx512bw::laufen16,
-                               avx512bw::zaehlen8,
-                               avx512bw::zaehlenNeun,
-                               avx512bw::gleicheSummen8,
-                               avx512bw::gleicheSummen16};
+extern const Kern kAvx512bw = {"avx512bw", kMerkmale, avx512bw::nachfuellen, avx512bw::laufen8,
+                               avx512bw::laufen16};
+extern const Pruefkern kAvx512bwPruefung = {avx512bw::zaehlen8, avx512bw::zaehlenNeun,
+                                            avx512bw::gleicheSummen8, avx512bw::gleicheSummen16};
 } // namespace vantrosk::simd

@@ -1,6 +1,7 @@
 // AVX-512 VBMI (with IFMA, which every processor with VBMI has): win counts by byte permutes
 // across the whole vector, the codes peeled by 52-bit multiply-adds. x86-64 only.
 #include "kern.h"
+#include "pruefung.h"
 
 #include <immintrin.h>
 
@@ -23,17 +24,11 @@ KERN_ZIEL_ENDE
 
 namespace vantrosk::simd {
 namespace {
-bool vorhanden() {
-    return KERN_VORHANDEN;
-}
+constexpr const char *kMerkmale[] = {KERN_MERKMALE(KERN_ALS_TEXT)};
 } // namespace
-extern const Kern kAvx512vbmi = {"avx512vbmi",
-                                 vorhanden,
-                                 avx512vbmi::nachfuellen,
-                                 avx512vbmi::laufen8,
-                                 avx512vbmi::laufen16,
-                                 avx512vbmi::zaehlen8,
-                                 avx512vbmi::zaehlenNeun,
-                                 avx512vbmi::gleicheSummen8,
-                                 avx512vbmi::gleicheSummen16};
+extern const Kern kAvx512vbmi = {"avx512vbmi", kMerkmale, avx512vbmi::nachfuellen,
+                                 avx512vbmi::laufen8, avx512vbmi::laufen16};
+extern const Pruefkern kAvx512vbmiPruefung = {avx512vbmi::zaehlen8, avx512vbmi::zaehlenNeun,
+                                              avx512vbmi::gleicheSummen8,
+                                              avx512vbmi::gleicheSummen16};
 } // namespace vantrosk::simd

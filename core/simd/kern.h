@@ -1,10 +1,10 @@
 #pragma once
 
-// The search's hot loop behind one small interface. Only this folder knows instruction sets:
-// each implementation is the same loop (schleife.inc) compiled for one set, and the best one
-// the processor has is picked at start-up. VANTROSK_KERN=<name> forces one, for tests and
-// benchmarks; it changes the speed, never a result.
+// The search's hot loop behind one small interface, for the core alone. Only this folder knows
+// instruction sets: each implementation is the same loop (schleife.inc) compiled for one set.
+// Which one runs is chosen in kern.cpp (see ../kern.h); it changes the speed, never a result.
 
+#include "../kern.h"
 #include "paare.h"
 #include "punkte.h"
 #include "zufall.h"
@@ -56,9 +56,10 @@ constexpr bool zaehlbar(int seite) {
     return seite >= 1 && seite <= 9;
 }
 struct Bytesatz {
-    alignas(32) std::uint64_t kandidat[4]; // [3] stays 0
-    bool klein = false;                    // kleineSumme holds for every face
-    bool neun = false;                     // zaehlbar holds for every face
+    // [3] stays 0: the counts take the three dice and a zero word as one 32-byte vector.
+    alignas(32) std::uint64_t kandidat[4];
+    bool klein = false; // kleineSumme holds for every face
+    bool neun = false;  // zaehlbar holds for every face
     std::uint64_t und[3][kCodes], oder[3][kCodes];
 };
 struct Wortsatz {
@@ -73,38 +74,31 @@ struct Lauf {
     bool summ = false;
     bool pruefen = false; // a candidate is made and waits for the equal-sum test
     std::int64_t it = 1, kandidaten = 0, zyklen = 0;
-    // Limits of one call.
-    const bool *abbruch = nullptr; // the stop request, read at the top of each pass
+    // Limits of one call. Nothing runs beside a call to set the stop request meanwhile: it is
+    // what it was when the call began, read at the top of each pass.
+    bool abbruch = false;
     std::int64_t bisKandidat = INT64_MAX;
     std::chrono::steady_clock::time_point bis = std::chrono::steady_clock::time_point::max();
 };
 
-enum class Ende { Grenze, Abbruch, Verbessert };
-struct Ergebnis {
-    Ende ende;
-    std::int32_t punkte; // the score of the candidate taken
+// Why a run of passes ended, and the score of the candidate taken where it was taken.
+enum class Grund { Grenze, Abbruch, Verbessert };
+struct Laufende {
+    Grund grund;
+    std::int32_t punkte;
 };
-
-struct Kern {
-    const char *name;
-    bool (*vorhanden)();
-    void (*nachfuellen)(Zufallsblock &z);
-    Ergebnis (*laufen8)(Bytesatz &s, Lauf &l, Zufallsblock &z);
-    Ergebnis (*laufen16)(Wortsatz &s, Lauf &l, Zufallsblock &z);
-    // The six win counts of a set held as bytes, in kPaare's order.
-    void (*zaehlen8)(const std::uint64_t k[3], int w[6]);
-    // The same for faces in 1..9, counted in fields.
-    void (*zaehlenNeun)(const std::uint64_t k[3], int w[6]);
-    // Whether the candidate's three dice have equal sums, as the hot loop tests it.
-    bool (*gleicheSummen8)(const Bytesatz &s);
-    bool (*gleicheSummen16)(const Wortsatz &s);
-};
-
-// Every implementation built in, best last; the one in use; one by name (nullptr if unknown).
-std::span<const Kern *const> alle();
-const Kern &aktiv();
-const Kern *finde(std::string_view name);
-// Makes a kernel the one in use (tests and benchmarks); false if the processor lacks it.
-bool waehle(const Kern &kern);
 
 } // namespace vantrosk::simd
+
+namespace vantrosk {
+
+// One build of the hot loop: its name, the processor features it is compiled for, its loops.
+struct Kern {
+    const char *name;
+    std::span<const char *const> merkmale;
+    void (*nachfuellen)(simd::Zufallsblock &z);
+    simd::Laufende (*laufen8)(simd::Bytesatz &s, simd::Lauf &l, simd::Zufallsblock &z);
+    simd::Laufende (*laufen16)(simd::Wortsatz &s, simd::Lauf &l, simd::Zufallsblock &z);
+};
+
+} // namespace vantrosk

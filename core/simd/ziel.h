@@ -1,11 +1,10 @@
-// The instruction sets a kernel is built for and the check that the processor has them, both
-// from the kernel's one list of features, KERN_MERKMALE(X), each as X("name") in the names that
-// the target attribute and __builtin_cpu_supports share. A feature the compiler may use but
-// the check leaves out would run on a processor without it. x86-64 only.
+// The instruction sets a kernel is built for and the list the start-up check asks the processor
+// for, both from the kernel's one list of features, KERN_MERKMALE(X), each as X("name") in the
+// names that the target attribute and __builtin_cpu_supports share. A feature the compiler may use
+// but the check leaves out would run on a processor without it. x86-64 only.
 #pragma once
 
 #define KERN_MIT_KOMMA(merkmal) "," merkmal
-#define KERN_UND_HAT(merkmal) &&__builtin_cpu_supports(merkmal)
 // SSE2 is every x86-64 processor's; it heads the list so that each feature follows a comma.
 #define KERN_ZIEL "sse2" KERN_MERKMALE(KERN_MIT_KOMMA)
 #define KERN_PRAGMA_TEXT(x) _Pragma(#x)
@@ -21,4 +20,5 @@
 #define KERN_ZIEL_ENDE KERN_PRAGMA(GCC pop_options)
 #endif
 
-#define KERN_VORHANDEN (true KERN_MERKMALE(KERN_UND_HAT))
+// The list as strings, for the start-up check (kern.cpp).
+#define KERN_ALS_TEXT(merkmal) merkmal,

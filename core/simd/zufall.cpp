@@ -22,3 +22,14 @@ void saeen(Zufallsblock &z, std::uint64_t saat) {
 }
 
 } // namespace vantrosk::simd
+
+namespace vantrosk {
+
+Zufall::Zufall(std::uint64_t saat) : m_z(std::make_unique<Zustand>()) {
+    simd::saeen(m_z->block, saat);
+}
+Zufall::~Zufall() = default;
+Zufall::Zufall(Zufall &&) noexcept = default;
+Zufall &Zufall::operator=(Zufall &&) noexcept = default;
+
+} // namespace vantrosk

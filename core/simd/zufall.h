@@ -1,8 +1,10 @@
 #pragma once
 
-// The search's random generator: its state, its seeding and the program's one generator object.
-// Each kernel refills the block in its own instruction set (nachfuellen in schleife.inc); the
-// same seed gives the same codes with every kernel.
+// The search's random generator inside: its state and its seeding. Each kernel refills the block
+// in its own instruction set (nachfuellen in schleife.inc); the same seed gives the same codes
+// with every kernel.
+
+#include "../zufall.h"
 
 #include <cstdint>
 
@@ -35,15 +37,8 @@ void saeen(Zufallsblock &z, std::uint64_t saat);
 
 namespace vantrosk {
 
-// The program's one random generator, seeded once and read by the search a block of
-// ready-made mutation codes at a time.
-class Zufall {
-public:
-    explicit Zufall(std::uint64_t saat) { simd::saeen(m_block, saat); }
-    simd::Zufallsblock &block() { return m_block; }
-
-private:
-    simd::Zufallsblock m_block;
+struct Zufall::Zustand {
+    simd::Zufallsblock block;
 };
 
 } // namespace vantrosk

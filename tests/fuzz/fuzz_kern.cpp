@@ -30,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     while (pos < groesse && f.scheiben.size() < 16)
         f.scheiben.push_back(byte() + 1);
     const referenz::Schrittsuche orakel = kernvergleich::orakel(f);
-    for (const vantrosk::simd::Kern *k : vantrosk::simd::alle()) {
+    for (const vantrosk::Kern *k : vantrosk::kerne()) {
         const std::string fehler = kernvergleich::vergleiche(f, orakel, *k);
         if (!fehler.empty()) {
-            std::fprintf(stderr, "%s differs from the oracle: %s\n", k->name, fehler.c_str());
+            std::fprintf(stderr, "%s differs from the oracle: %s\n", vantrosk::kernName(*k),
+                         fehler.c_str());
             std::abort();
         }
     }
