@@ -15,7 +15,7 @@ int main(int argc, char *argv[]) {
         QCoreApplication befehl(argc, argv);
         // --help and the refusals speak the window's language.
         sprache::setzen(sprache::gewuenscht());
-        const befehlszeile::Ergebnis e =
+        const befehlszeile::Auftrag e =
             befehlszeile::lesen(QCoreApplication::arguments(), QStringLiteral(VANTROSK_VERSION));
         std::fputs(qPrintable(e.ausgabe), stdout);
         std::fputs(qPrintable(e.fehler), stderr);

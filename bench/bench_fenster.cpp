@@ -40,7 +40,7 @@ void warte(int ms) {
 }
 
 double bareSucheJeSekunde(int augenMax, bool summ, double sekunden) {
-    const vantrosk::Wuerfelsatz &normal = vantrosk::Augen_von(vantrosk::Vorgabe::normal);
+    const vantrosk::Wuerfelsatz &normal = vantrosk::augenVon(vantrosk::Vorgabe::normal);
     vantrosk::Zufall zufall(12345);
     vantrosk::Optimieren o(normal, vantrosk::Paarvergleich(normal).p_mittel, zufall);
     const auto start = std::chrono::steady_clock::now();

@@ -26,7 +26,7 @@ Uhr::time_point in(double sek) {
 }
 
 const Wuerfelsatz &standard() {
-    return Augen_von(Vorgabe::normal);
+    return augenVon(Vorgabe::normal);
 }
 float pStandard() {
     return Paarvergleich(standard()).p_mittel;
@@ -47,7 +47,7 @@ Tempo tempoKern(const Kern &kern, int augenMax, bool summ) {
 }
 
 Tempo tempoMesslatte(int augenMax, bool summ) {
-    messlatte::Zufall zufall(12345);
+    messlatte::Erstzufall zufall(12345);
     messlatte::Erstsuche r(standard(), pStandard(), zufall);
     const auto start = Uhr::now();
     do {

@@ -2,7 +2,7 @@
 
 #include "referenz.h"
 
-namespace messlatte {
+namespace vantrosk::messlatte {
 
 using vantrosk::Wuerfelsatz;
 
@@ -17,7 +17,7 @@ std::uint64_t splitmix64(std::uint64_t &x) {
 
 using V8 = std::int32_t __attribute__((vector_size(32)));
 using U8 = std::uint32_t __attribute__((vector_size(32)));
-using Strom = std::array<std::array<std::uint32_t, 3 * Zufall::kLanes>, 4>;
+using Strom = std::array<std::array<std::uint32_t, 3 * Erstzufall::kLanes>, 4>;
 
 // Vectors pass by reference only: a 32-byte vector by value would depend on the target's ABI.
 template <typename V> [[gnu::always_inline]] inline void lade(V &v, const std::uint32_t *p) {
@@ -46,13 +46,13 @@ template <typename V> [[gnu::always_inline]] inline void lege(std::uint32_t *p, 
 __attribute__((target_clones("avx2", "default")))
 #endif
 void
-block(Strom &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> &roh) {
-    constexpr int L = Zufall::kLanes;
+block(Strom &zustand, std::array<std::array<std::uint32_t, Erstzufall::kTripel>, 3> &roh) {
+    constexpr int L = Erstzufall::kLanes;
     U8 s[4][3];
     for (int w = 0; w < 4; ++w)
         for (int g = 0; g < 3; ++g)
             lade(s[w][g], zustand[w].data() + g * L);
-    for (int i = 0; i < Zufall::kTripel; i += L) {
+    for (int i = 0; i < Erstzufall::kTripel; i += L) {
         V8 kb, kr, kc;
         schritt(kb, s[0][0], s[1][0], s[2][0], s[3][0]);
         schritt(kr, s[0][1], s[1][1], s[2][1], s[3][1]);
@@ -68,7 +68,7 @@ block(Strom &zustand, std::array<std::array<std::uint32_t, Zufall::kTripel>, 3> 
 
 } // namespace
 
-Zufall::Zufall(std::uint64_t seed) {
+Erstzufall::Erstzufall(std::uint64_t seed) {
     for (int lane = 0; lane < 3 * kLanes; ++lane) {
         const std::uint64_t a = splitmix64(seed), b = splitmix64(seed);
         m_s[0][lane] = static_cast<std::uint32_t>(a);
@@ -78,12 +78,13 @@ Zufall::Zufall(std::uint64_t seed) {
     }
 }
 
-void Zufall::nachfuellen() {
+void Erstzufall::nachfuellen() {
     block(m_s, m_roh);
     m_pos = 0;
 }
 
-Erstsuche::Erstsuche(const Wuerfelsatz &start, float pMittel, Zufall &zufall) : m_zufall(zufall) {
+Erstsuche::Erstsuche(const Wuerfelsatz &start, float pMittel, Erstzufall &zufall)
+    : m_zufall(zufall) {
     for (int f = 1; f <= 6; ++f)
         for (int d = 1; d <= 3; ++d)
             Bester_Satz(d, f) = Kandidat(d, f) = start(d, f);
@@ -105,7 +106,7 @@ void Erstsuche::mutieren(int augenMax) {
             else if (richtung == 2 && Bester_Satz(d, c) > a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) - a);
         }
-        Summen[d - 1] = vantrosk::Summe(Kandidat, d);
+        Summen[d - 1] = vantrosk::summe(Kandidat, d);
     }
     ++kandidaten;
 }
@@ -122,9 +123,9 @@ void Erstsuche::durchlauf(int augenMax, bool summ) {
         for (int d = 1; d <= 3; ++d) {
             for (int f = 1; f <= 6; ++f)
                 Bester_Satz(d, f) = Kandidat(d, f);
-            Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+            Summen[d - 1] = vantrosk::summe(Bester_Satz, d);
         }
     }
 }
 
-} // namespace messlatte
+} // namespace vantrosk::messlatte

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace messlatte {
+namespace vantrosk::messlatte {
 // Int(m * r + 1) for r in [0, 1): a whole number in 1..m. m * r is formed exactly in double
 // (24-bit r times a small m), so it never rounds up to m, as a single-precision product can.
 inline int Ziehung(int m, float r) {
@@ -21,9 +21,9 @@ inline int Ziehung(int m, float r) {
 // xoshiro128+ streams, made a block at a time with vector instructions. Value 3t + j of a
 // block comes from group j of eight streams, so a mutation's three draws (b, direction, face)
 // come from three vectors side by side. The same seed gives the same sequence everywhere.
-class Zufall {
+class Erstzufall {
 public:
-    explicit Zufall(std::uint64_t seed);
+    explicit Erstzufall(std::uint64_t seed);
 
     // k = r * 2^24 of the next value r.
     std::uint32_t roh() {
@@ -49,7 +49,7 @@ private:
 // The search as first written, one pass at a time and never stopped.
 class Erstsuche {
 public:
-    Erstsuche(const vantrosk::Wuerfelsatz &start, float pMittel, Zufall &zufall);
+    Erstsuche(const vantrosk::Wuerfelsatz &start, float pMittel, Erstzufall &zufall);
     // One pass under the options "max 6"/"max 9" and "Summ".
     void durchlauf(int augenMax, bool summ);
 
@@ -62,7 +62,7 @@ public:
 
 private:
     void mutieren(int augenMax);
-    Zufall &m_zufall;
+    Erstzufall &m_zufall;
 };
 
-} // namespace messlatte
+} // namespace vantrosk::messlatte

@@ -81,7 +81,7 @@ simd::Zufallsblock &Pruefzugang::block(Zufall &z) {
 }
 
 std::array<std::int32_t, 3> Optimieren::summen() const {
-    return {Summe(m_bester, 1), Summe(m_bester, 2), Summe(m_bester, 3)};
+    return {summe(m_bester, 1), summe(m_bester, 2), summe(m_bester, 3)};
 }
 
 void Optimieren::tabellenBauen(int augenMax) {
@@ -91,8 +91,8 @@ void Optimieren::tabellenBauen(int augenMax) {
     simd::Wortsatz &satz16 = m_z->satz16;
     for (int d = 0; d < 3; ++d) {
         for (int code = 0; code < simd::kCodes; ++code) {
-            const int c = simd::seite_von(code);
-            const int a = simd::schritt_von(simd::b_von(code));
+            const int c = simd::seiteVon(code);
+            const int a = simd::schrittVon(simd::bVon(code));
             const int best = m_bester.werte[d][c];
             // Raise only while the face stays within Augen_max; lower only to 2 at least.
             const bool gilt = simd::senkt(code) ? best > a + 1 : best < augenMax - a + 1;

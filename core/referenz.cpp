@@ -1,6 +1,6 @@
 #include "referenz.h"
 
-namespace referenz {
+namespace vantrosk::referenz {
 
 using vantrosk::Wuerfelsatz;
 Bewertung Qual(const Wuerfelsatz &param) {
@@ -22,14 +22,14 @@ Bewertung Qual(const Wuerfelsatz &param) {
     }
     int richtung = 0;
     if (W[1][2] > W[2][1] && W[2][3] > W[3][2] && W[3][1] > W[1][3]) {
-        ergebnis.Zyklisch = true;
+        ergebnis.zyklisch = true;
         richtung = 1;
     }
     if (W[1][2] < W[2][1] && W[2][3] < W[3][2] && W[3][1] < W[1][3]) {
-        ergebnis.Zyklisch = true;
+        ergebnis.zyklisch = true;
         richtung = 2;
     }
-    if (!ergebnis.Zyklisch)
+    if (!ergebnis.zyklisch)
         return ergebnis;
     if (richtung == 1)
         ergebnis.qualitaet = (double(R[1][2]) + double(R[2][3]) + double(R[3][1])) / 3;
@@ -49,7 +49,7 @@ std::uint64_t splitmix64(std::uint64_t &x) {
 }
 } // namespace
 
-Zufall::Zufall(std::uint64_t saat) {
+Stroeme::Stroeme(std::uint64_t saat) {
     for (int strom = 0; strom < 8; ++strom) {
         for (int w = 0; w < 4; ++w)
             m_s[w][strom] = splitmix64(saat);
@@ -58,7 +58,7 @@ Zufall::Zufall(std::uint64_t saat) {
     }
 }
 
-std::uint64_t Zufall::bruch52() {
+std::uint64_t Stroeme::bruch52() {
     std::uint64_t *s0 = &m_s[0][m_strom], *s1 = &m_s[1][m_strom], *s2 = &m_s[2][m_strom],
                   *s3 = &m_s[3][m_strom];
     const std::uint64_t ergebnis = *s0 + *s3;
@@ -86,7 +86,7 @@ Schrittsuche::Schrittsuche(const Wuerfelsatz &start, float pMittel, std::uint64_
 // The codes are the six base-120 digits of floor(x * 120^6 / 2^52) for a 52-bit x, most
 // significant first; x is drawn again while the remainder of x * 120^6 modulo 2^52 is below
 // 2^52 mod 120^6, which leaves every six-digit number equally likely.
-void sechsCodes(Zufall &zufall, int codes[6]) {
+void sechsCodes(Stroeme &zufall, int codes[6]) {
     using u128 = unsigned __int128;
     constexpr std::uint64_t sechs = 120ull * 120 * 120 * 120 * 120 * 120;
     constexpr std::uint64_t eins = std::uint64_t{1} << 52;
@@ -121,7 +121,7 @@ void Schrittsuche::mutieren(int augenMax) {
             else if (richtung == 2 && Bester_Satz(d, c) > a + 1)
                 Kandidat(d, c) = static_cast<std::int16_t>(Bester_Satz(d, c) - a);
         }
-        Summen[d - 1] = vantrosk::Summe(Kandidat, d);
+        Summen[d - 1] = vantrosk::summe(Kandidat, d);
     }
     ++kandidaten;
 }
@@ -147,7 +147,7 @@ Schrittsuche::Ende Schrittsuche::laufe(int augenMax, bool summ, std::int64_t bis
         }
         m_offen = false;
         const Bewertung b = referenz::Qual(Kandidat);
-        Zyklus_Zaehler += b.Zyklisch;
+        Zyklus_Zaehler += b.zyklisch;
         const double Qk = b.qualitaet;
         if (Qk > Qb) {
             Qb = Qk;
@@ -155,11 +155,11 @@ Schrittsuche::Ende Schrittsuche::laufe(int augenMax, bool summ, std::int64_t bis
             for (int d = 1; d <= 3; ++d) {
                 for (int f = 1; f <= 6; ++f)
                     Bester_Satz(d, f) = Kandidat(d, f);
-                Summen[d - 1] = vantrosk::Summe(Bester_Satz, d);
+                Summen[d - 1] = vantrosk::summe(Bester_Satz, d);
             }
         }
     }
     return Ende::Grenze;
 }
 
-} // namespace referenz
+} // namespace vantrosk::referenz

@@ -10,19 +10,19 @@
 #include <array>
 #include <cstdint>
 
-namespace referenz {
+namespace vantrosk::referenz {
 
 // A set's rating: the mean of the three pairs' winning probabilities for a cyclic set, else 0.
 struct Bewertung {
     double qualitaet;
-    bool Zyklisch;
+    bool zyklisch;
 };
 Bewertung Qual(const vantrosk::Wuerfelsatz &param);
 
 // Eight xoshiro256+ streams, value n from stream n mod 8, one at a time.
-class Zufall {
+class Stroeme {
 public:
-    explicit Zufall(std::uint64_t saat);
+    explicit Stroeme(std::uint64_t saat);
     // The top 52 bits of the next value.
     std::uint64_t bruch52();
 
@@ -32,7 +32,7 @@ private:
 };
 
 // A die's six mutation codes from the next fractions, drawn again on rejection.
-void sechsCodes(Zufall &zufall, int codes[6]);
+void sechsCodes(Stroeme &zufall, int codes[6]);
 
 class Schrittsuche {
 public:
@@ -56,9 +56,9 @@ public:
 
 private:
     void mutieren(int augenMax);
-    Zufall m_zufall;
+    Stroeme m_zufall;
     bool m_offen = false; // a candidate waits for the equal-sum test
     bool m_abbruch = false;
 };
 
-} // namespace referenz
+} // namespace vantrosk::referenz

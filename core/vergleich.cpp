@@ -4,7 +4,7 @@
 
 namespace vantrosk {
 
-int Siege(const Wuerfelsatz &satz, int a, int b) {
+int siege(const Wuerfelsatz &satz, int a, int b) {
     int n = 0;
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j)
@@ -12,7 +12,7 @@ int Siege(const Wuerfelsatz &satz, int a, int b) {
     return n;
 }
 
-std::int32_t Summe(const Wuerfelsatz &satz, int wuerfel) {
+std::int32_t summe(const Wuerfelsatz &satz, int wuerfel) {
     std::int32_t s = 0;
     for (int f = 1; f <= 6; ++f)
         s += satz(wuerfel, f);
@@ -51,9 +51,9 @@ Vergleich Paarvergleich(const Wuerfelsatz &augen) {
     Vergleich v;
     v.Augen = augen;
     for (int d = 1; d <= 3; ++d)
-        v.Summen[d - 1] = Summe(augen, d);
+        v.Summen[d - 1] = summe(augen, d);
     for (std::size_t i = 0; i < 6; ++i)
-        v.siege[i] = Siege(augen, kPaare[i].a, kPaare[i].b);
+        v.siege[i] = siege(augen, kPaare[i].a, kPaare[i].b);
     // Summed step by step in single precision, as the shown value is.
     float p = 0;
     for (std::size_t i = 0; i < 6; i += 2) {
@@ -78,11 +78,11 @@ Urteil urteilen(const Vergleich &v) {
     return u;
 }
 
-Bruch Wahr_exakt(int x, int y) {
+Bruch wahrExakt(int x, int y) {
     return x + y == 0 ? Bruch{1, 2} : Bruch::gekuerzt(x, x + y);
 }
 
-std::optional<Bruch> Quot_exakt(int x, int y) {
+std::optional<Bruch> quotExakt(int x, int y) {
     if (x == y)
         return Bruch{1, 1};
     const int gross = x > y ? x : y;
@@ -92,11 +92,11 @@ std::optional<Bruch> Quot_exakt(int x, int y) {
     return Bruch::gekuerzt(gross, klein);
 }
 
-Bruch p_mittel_exakt(const Vergleich &v) {
+Bruch pMittelExakt(const Vergleich &v) {
     Bruch summe{0, 1};
     for (std::size_t i = 0; i < 6; i += 2) {
         const int x = v.siege[i], y = v.siege[i + 1];
-        summe = summe + Wahr_exakt(x > y ? x : y, x > y ? y : x);
+        summe = summe + wahrExakt(x > y ? x : y, x > y ? y : x);
     }
     return summe / 3;
 }

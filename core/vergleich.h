@@ -19,9 +19,9 @@ struct Wuerfelsatz {
 };
 
 // Number of face pairs (i, j) in which die a shows the higher number than die b.
-int Siege(const Wuerfelsatz &satz, int a, int b);
+int siege(const Wuerfelsatz &satz, int a, int b);
 
-std::int32_t Summe(const Wuerfelsatz &satz, int wuerfel);
+std::int32_t summe(const Wuerfelsatz &satz, int wuerfel);
 
 // What "=>" shows for a set. Probabilities, quotients and p_mittel are single precision, as
 // the window shows them; win counts and sums are exact.
@@ -73,12 +73,12 @@ inline int unentschieden(int x, int y) {
 
 // The exact values behind the single-precision ones, from the win counts x of a die and y of
 // its opponent. A probability leaves ties out; where neither die wins it is 1/2.
-Bruch Wahr_exakt(int x, int y);
+Bruch wahrExakt(int x, int y);
 // The larger count over the smaller; none where the smaller is 0 and the larger is not (the
 // quotient is infinite).
-std::optional<Bruch> Quot_exakt(int x, int y);
+std::optional<Bruch> quotExakt(int x, int y);
 // The mean of the three pairs' winning probabilities: p_mittel, and for a cyclic set the
 // quality the search rates it by.
-Bruch p_mittel_exakt(const Vergleich &v);
+Bruch pMittelExakt(const Vergleich &v);
 
 } // namespace vantrosk

@@ -22,7 +22,7 @@ constexpr std::array<Wuerfelsatz, kAlleVorgaben.size()> kAugen = {
 // clang-format on
 } // namespace
 
-const Wuerfelsatz &Augen_von(Vorgabe vorgabe) {
+const Wuerfelsatz &augenVon(Vorgabe vorgabe) {
     return kAugen[static_cast<std::size_t>(vorgabe)];
 }
 

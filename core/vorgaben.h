@@ -14,6 +14,6 @@ inline constexpr std::array kAlleVorgaben{Vorgabe::normal, Vorgabe::Zolbrecht, V
                                           Vorgabe::gorv,   Vorgabe::opt_1_5,   Vorgabe::opt_2_6,
                                           Vorgabe::top};
 
-const Wuerfelsatz &Augen_von(Vorgabe vorgabe);
+const Wuerfelsatz &augenVon(Vorgabe vorgabe);
 
 } // namespace vantrosk

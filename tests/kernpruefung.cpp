@@ -20,7 +20,7 @@ int main(int argc, char *argv[]) {
     for (Vorgabe v : {Vorgabe::normal, Vorgabe::Zolbrecht, Vorgabe::top})
         for (int augenMax : {6, 9})
             for (bool summ : {false, true})
-                faelle.push_back({Augen_von(v), augenMax, summ, 2024, 200000, {}, {}});
+                faelle.push_back({augenVon(v), augenMax, summ, 2024, 200000, {}, {}});
     // Random starts over bytes and over the whole 16-bit range, sliced at random.
     std::mt19937_64 zufall(7);
     for (int i = 0; i < 300; ++i) {

@@ -43,8 +43,8 @@ inline Scheibe scheibe(const Fall &f, std::size_t i, std::int64_t bisher) {
 }
 
 // The oracle's end state after the case's candidates.
-inline referenz::Schrittsuche orakel(const Fall &f) {
-    referenz::Schrittsuche r(f.start, vantrosk::Paarvergleich(f.start).p_mittel, f.saat);
+inline vantrosk::referenz::Schrittsuche orakel(const Fall &f) {
+    vantrosk::referenz::Schrittsuche r(f.start, vantrosk::Paarvergleich(f.start).p_mittel, f.saat);
     if (f.wechsel.empty()) {
         r.laufe(f.augenMax, f.summ, f.kandidaten);
         return r;
@@ -59,7 +59,7 @@ inline referenz::Schrittsuche orakel(const Fall &f) {
 
 // Empty when the kernel reaches the oracle's end state (or the processor lacks the kernel),
 // else what differs.
-inline std::string vergleiche(const Fall &f, const referenz::Schrittsuche &r,
+inline std::string vergleiche(const Fall &f, const vantrosk::referenz::Schrittsuche &r,
                               const vantrosk::Kern &kern) {
     using namespace vantrosk;
     if (!kernLaeuft(kern))
@@ -82,8 +82,8 @@ inline std::string vergleiche(const Fall &f, const referenz::Schrittsuche &r,
     pruefe(s.Bester_Satz() == r.Bester_Satz, "best set");
     pruefe(s.Kandidat() == r.Kandidat, "candidate");
     pruefe(s.Zyklus_Zaehler() == r.Zyklus_Zaehler, "cycle count");
-    pruefe(s.summen() == std::array{Summe(r.Bester_Satz, 1), Summe(r.Bester_Satz, 2),
-                                    Summe(r.Bester_Satz, 3)},
+    pruefe(s.summen() == std::array{summe(r.Bester_Satz, 1), summe(r.Bester_Satz, 2),
+                                    summe(r.Bester_Satz, 3)},
            "sums");
     return fehler;
 }

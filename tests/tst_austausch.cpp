@@ -151,7 +151,7 @@ void tst_Austausch::pasteFillsTheGridOrNothing() {
     }
     // Pasting is typing: it compares nothing.
     QCOMPARE(this->text("txt_p"), pVorher);
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::normal));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::normal));
 }
 
 void tst_Austausch::copyPasteRoundTrip() {
@@ -171,7 +171,7 @@ void tst_Austausch::copyPasteRoundTrip() {
     QCOMPARE(texte({"txt_w_1_2", "txt_p_1_2", "txt_QQ_1", "txt_QQ_2", "txt_QQ_3", "txt_p",
                     "txt_sum(2)"}),
              ergebnisse);
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::Zolbrecht));
 }
 
 void tst_Austausch::copyRefusesAGridWithoutNumbers() {
@@ -262,7 +262,7 @@ void tst_Austausch::comparisonCopiesAsTabSeparatedLines() {
     for (const QString &z : erwartet)
         QVERIFY2(zeilen.contains(z), qPrintable(z + QStringLiteral("\n--\n") + zeilen.join('\n')));
     const double p =
-        vantrosk::Paarvergleich(vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht)).p_mittel;
+        vantrosk::Paarvergleich(vantrosk::augenVon(vantrosk::Vorgabe::Zolbrecht)).p_mittel;
     const double pMind = 3 * p * p - 2 * p * p * p;
     const int treffer = int(zeilen.indexOf(erwartet.last()));
     const QStringList werte = zeilen.value(treffer + 1).split(QLatin1Char('\t'));
@@ -283,14 +283,14 @@ void tst_Austausch::verdictIsShownEverywhere_data() {
     QTest::addColumn<QString>("kurz");
     QTest::addColumn<QString>("satzText");
     // clang-format off
-    QTest::newRow("cyclic forward") << vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht)
+    QTest::newRow("cyclic forward") << vantrosk::augenVon(vantrosk::Vorgabe::Zolbrecht)
         << "zyklisch: 1 → 2 → 3 → 1" << "Zyklisch: Würfel 1 schlägt 2, 2 schlägt 3 und 3 schlägt 1.";
     QTest::newRow("cyclic backward") << vantrosk::Wuerfelsatz{{{{6, 6, 3, 2, 2, 2}, {4, 4, 4, 3, 3, 3}, {5, 5, 5, 4, 1, 1}}}}
         << "zyklisch: 1 → 3 → 2 → 1" << "Zyklisch: Würfel 1 schlägt 3, 3 schlägt 2 und 2 schlägt 1.";
     QTest::newRow("not cyclic") << vantrosk::Wuerfelsatz{{{{4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}}}}
         << "nicht zyklisch: 1 = 2, 2 → 3, 1 → 3"
         << "Nicht zyklisch: Würfel 1 und 2 sind gleich stark; 2 schlägt 3; 1 schlägt 3.";
-    QTest::newRow("all tied") << vantrosk::Augen_von(vantrosk::Vorgabe::normal)
+    QTest::newRow("all tied") << vantrosk::augenVon(vantrosk::Vorgabe::normal)
         << "nicht zyklisch: 1 = 2, 2 = 3, 3 = 1"
         << "Nicht zyklisch: Würfel 1 und 2 sind gleich stark; 2 und 3 sind gleich stark; 3 und 1 sind gleich stark.";
     // clang-format on
@@ -316,8 +316,8 @@ void tst_Austausch::fractionsInToolTips_data() {
     QTest::addColumn<vantrosk::Wuerfelsatz>("satz");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("genau");
-    const auto zol = vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht);
-    const auto normal = vantrosk::Augen_von(vantrosk::Vorgabe::normal);
+    const auto zol = vantrosk::augenVon(vantrosk::Vorgabe::Zolbrecht);
+    const auto normal = vantrosk::augenVon(vantrosk::Vorgabe::normal);
     const vantrosk::Wuerfelsatz gleich{
         {{{3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {1, 1, 1, 5, 5, 5}}}};
     const vantrosk::Wuerfelsatz nie{{{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}}}};

@@ -8,7 +8,7 @@
 class tst_Befehlszeile : public QObject {
     Q_OBJECT
 
-    static befehlszeile::Ergebnis lies(const QString &zeile) {
+    static befehlszeile::Auftrag lies(const QString &zeile) {
         QStringList argumente{QStringLiteral("vantrosk")};
         if (!zeile.isEmpty())
             argumente += zeile.split(QLatin1Char(' '));
@@ -61,13 +61,13 @@ void tst_Befehlszeile::qtsOptionsReachQt_data() {
 void tst_Befehlszeile::qtsOptionsReachQt() {
     QFETCH(QString, optionen);
     QFETCH(bool, stil);
-    const befehlszeile::Ergebnis e = lies(optionen + QStringLiteral(" --version"));
+    const befehlszeile::Auftrag e = lies(optionen + QStringLiteral(" --version"));
     QCOMPARE(e.fehler, QString());
     QCOMPARE(e.ende.value_or(-1), 0);
     QCOMPARE(e.ausgabe, QStringLiteral("vantrosk 1.0\n"));
     QCOMPARE(e.stilGewaehlt, stil);
     // Without --version the program goes on to its window.
-    const befehlszeile::Ergebnis weiter = lies(optionen);
+    const befehlszeile::Auftrag weiter = lies(optionen);
     QVERIFY(!weiter.ende.has_value());
     QCOMPARE(weiter.stilGewaehlt, stil);
 }
@@ -103,7 +103,7 @@ void tst_Befehlszeile::ownOptionsAndRefusals() {
     QFETCH(int, ende);
     QFETCH(QString, ausgabe);
     QFETCH(QString, fehler);
-    const befehlszeile::Ergebnis e = lies(zeile);
+    const befehlszeile::Auftrag e = lies(zeile);
     QCOMPARE(e.ende.value_or(-1), ende);
     const auto passt = [](const QString &text, const QString &muster) {
         return QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption)

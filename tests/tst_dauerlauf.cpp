@@ -94,7 +94,7 @@ private:
         for (int d = 1; d <= 3; ++d) {
             QLineEdit *summe = box(QStringLiteral("txt_sum(%1)").arg(d));
             getippt.remove(summe);
-            QVERIFY2(summe->text() == QString::number(vantrosk::Summe(*erwartet, d)),
+            QVERIFY2(summe->text() == QString::number(vantrosk::summe(*erwartet, d)),
                      qPrintable(wo() + "sum " + summe->text()));
         }
         for (const char *n : {"txt_p_1_2", "txt_p_2_1", "txt_p_2_3", "txt_p_3_2", "txt_p_3_1",

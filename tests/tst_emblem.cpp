@@ -130,13 +130,20 @@ void tst_Emblem::centreIsCutToWholeTwipsSizeIsNot() {
 }
 
 void tst_Emblem::iconIsSixteenColoursAtThirtyTwoPixels() {
-    const QImage symbol = Emblem_Symbol();
+    const QImage symbol = emblemSymbol();
     QCOMPARE(symbol.size(), QSize(32, 32));
-    QVERIFY(symbol.colorCount() <= 16);
+    // Every pixel one of the classic 16 colours, written out here: black, the dark and the
+    // light primaries and their mixtures, two greys and white.
+    const QSet<QRgb> klassisch = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     QSet<QRgb> farben;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             farben.insert(symbol.pixel(x, y));
+    QVERIFY(klassisch.contains(farben));
     QVERIFY(farben.contains(kMagenta));
     QVERIFY(farben.size() >= 2);
 }

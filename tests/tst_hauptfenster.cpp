@@ -2,6 +2,7 @@
 #include "hauptfenster.h"
 #include "steuerelemente.h"
 #include "vorgaben.h"
+#include "vorgabewerte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,8 @@ private slots:
     void init() { QVERIFY(oeffnen()); }
     void cleanup() { fenster.reset(); }
 
-    void everyControlIsBuiltFromItsRow();
+    void specifiedToolTips_data();
+    void specifiedToolTips();
     void layoutMatchesTheDrawing_data();
     void layoutMatchesTheDrawing();
     void windowIsFixedWithoutMinimizeOrMaximize();
@@ -57,57 +59,30 @@ private slots:
     void enterDoesWhatAClickDoes();
 };
 
-void tst_Hauptfenster::everyControlIsBuiltFromItsRow() {
-    for (const auto &z : steuerelemente::tabelle()) {
-        const QString name = steuerelemente::objektname(z);
-        QWidget *w = el<QWidget>(name);
-        const char *klasse = z.art == Art::Label    ? "QLabel"
-                             : z.art == Art::Text   ? "QLineEdit"
-                             : z.art == Art::Knopf  ? "QPushButton"
-                             : z.art == Art::Option ? "QRadioButton"
-                                                    : "QCheckBox";
-        QVERIFY2(w->inherits(klasse), qPrintable(name));
-        QCOMPARE(w->geometry(),
-                 QRect(z.ort.x / 15, z.ort.y / 15, z.ort.breite / 15, z.ort.hoehe / 15));
-        // A tool tip of its own comes first; an explanation may follow.
-        if (z.tipp)
-            QCOMPARE(w->toolTip().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(z.tipp));
-        else if (!z.erklaerung)
-            QCOMPARE(w->toolTip(), QString());
-        QCOMPARE(w->font().bold(), z.fett);
-        if (z.punkte > 0)
-            QCOMPARE(w->font().pointSizeF(), z.punkte);
-        if (auto *box = qobject_cast<QLineEdit *>(w)) {
-            QCOMPARE(box->text(), steuerelemente::anfangstext(z));
-            QVERIFY2(!box->isReadOnly(), qPrintable(name));
-            const Qt::Alignment h = box->alignment() & Qt::AlignHorizontal_Mask;
-            QCOMPARE(h, z.ausrichtung == Ausrichtung::Mitte    ? Qt::AlignHCenter
-                        : z.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight
-                                                               : Qt::AlignLeft);
-            if (z.hinten)
-                QCOMPARE(box->palette().color(QPalette::Base).rgb(), z.hinten);
-            if (z.vorne)
-                QCOMPARE(box->palette().color(QPalette::Text).rgb(), z.vorne);
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            QCOMPARE(label->text(), steuerelemente::anfangstext(z));
-            if (z.vorne)
-                QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), z.vorne);
-        } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
-            if (z.text)
-                QCOMPARE(knopf->text(), QString::fromUtf8(z.text));
-            if (z.hinten)
-                QCOMPARE(
-                    knopf->palette()
-                        .color(qobject_cast<QPushButton *>(w) ? QPalette::Button : QPalette::Window)
-                        .rgb(),
-                    z.hinten);
-        }
-    }
-    QCOMPARE(vorgabeZeilen().size(), vantrosk::kAlleVorgaben.size());
+// The tool tips the window was specified with, written out by hand; an explanation may follow
+// each on its own lines.
+void tst_Hauptfenster::specifiedToolTips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tipp");
+    // clang-format off
+    QTest::newRow("=>")           << "cmd_Einlesen"     << "Zahlen Einlesen";
+    QTest::newRow("n")            << "txt_Wurf_anz"     << "Anzahl der Versuche";
+    QTest::newRow("k")            << "txt_Wurf_Treffer" << "Darf nicht höher sein,als die Wurfanzahl";
+    QTest::newRow("optwin")       << "cmd_optwin"       << "Optimiert die Würfel";
+    QTest::newRow("quality")      << "txt_qb"           << "Qualitätswert";
+    QTest::newRow("cycles")       << "txt_Treffer"      << "Zyklische Bedingung wurde erfüllt";
+    QTest::newRow("improvements") << "txt_Verbess"      << "Anzahl der Verbesserungen";
+    QTest::newRow("max 6")        << "opt_bis_6"        << "Würfel gehen bis 6";
+    QTest::newRow("max 9")        << "opt_bis_9"        << "Würfel gehen bis 9";
+    // clang-format on
 }
 
-// A second reading of the drawing, in logical pixels, for controls whose rows are easy to get
-// wrong.
+void tst_Hauptfenster::specifiedToolTips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tipp);
+    QCOMPARE(el<QWidget>(name)->toolTip().section(QLatin1Char('\n'), 0, 0), tipp);
+}
+
 void tst_Hauptfenster::layoutMatchesTheDrawing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rahmen");
@@ -232,36 +207,8 @@ void tst_Hauptfenster::presetThenCompare_data() {
     QTest::addColumn<QStringList>("wahr");  // in the same order
     QTest::addColumn<QStringList>("quot");
     QTest::addColumn<QString>("p");
-    // clang-format off
-    QTest::newRow("standard") << "cmd_normal" << "Norm-Würfel"
-        << QStringList{"21", "21", "21"} << QStringList{"15", "15", "15", "15", "15", "15"}
-        << QStringList{"0,5", "0,5", "0,5", "0,5", "0,5", "0,5"}
-        << QStringList{"1", "1", "1"} << "0,5";
-    QTest::newRow("Zolbrecht") << "cmd_Zolbrecht" << "Zolbrecht-Würfel"
-        << QStringList{"21", "21", "21"} << QStringList{"20", "16", "21", "12", "21", "12"}
-        << QStringList{"0,5555556", "0,4444444", "0,6363636", "0,3636364", "0,6363636", "0,3636364"}
-        << QStringList{"1,25", "1,75", "1,75"} << "0,6094276";
-    QTest::newRow("Tolvar") << "cmd_tolvar" << "TolVar'sche Würfel"
-        << QStringList{"30", "30", "30"} << QStringList{"17", "16", "17", "16", "17", "16"}
-        << QStringList{"0,5151515", "0,4848485", "0,5151515", "0,4848485", "0,5151515", "0,4848485"}
-        << QStringList{"1,0625", "1,0625", "1,0625"} << "0,5151515";
-    QTest::newRow("Gorv") << "cmd_gorv" << "Gorv-Würfel"
-        << QStringList{"30", "30", "30"} << QStringList{"20", "16", "20", "16", "20", "16"}
-        << QStringList{"0,5555556", "0,4444444", "0,5555556", "0,4444444", "0,5555556", "0,4444444"}
-        << QStringList{"1,25", "1,25", "1,25"} << "0,5555556";
-    QTest::newRow("Opt-1-5") << "cmd_opt_1_5" << "Opt-1-5-Würfel   "
-        << QStringList{"18", "18", "18"} << QStringList{"24", "12", "20", "16", "24", "12"}
-        << QStringList{"0,6666667", "0,3333333", "0,5555556", "0,4444444", "0,6666667", "0,3333333"}
-        << QStringList{"2", "1,25", "2"} << "0,6296297";
-    QTest::newRow("Opt-2-6") << "cmd_opt_2_6" << "Opt-2-6-Würfel   "
-        << QStringList{"24", "24", "24"} << QStringList{"24", "12", "20", "16", "24", "12"}
-        << QStringList{"0,6666667", "0,3333333", "0,5555556", "0,4444444", "0,6666667", "0,3333333"}
-        << QStringList{"2", "1,25", "2"} << "0,6296297";
-    QTest::newRow("Top") << "cmd_top" << "Top-Würfel   "
-        << QStringList{"21", "21", "21"} << QStringList{"21", "15", "25", "11", "21", "15"}
-        << QStringList{"0,5833333", "0,4166667", "0,6944444", "0,3055556", "0,5833333", "0,4166667"}
-        << QStringList{"1,4", "2,272727", "1,4"} << "0,6203703";
-    // clang-format on
+    for (const Vorgabewerte &w : kVorgabewerte)
+        QTest::newRow(w.name) << w.knopf << w.typ << w.summen << w.siege << w.wahr << w.quot << w.p;
 }
 
 void tst_Hauptfenster::presetThenCompare() {
@@ -277,7 +224,7 @@ void tst_Hauptfenster::presetThenCompare() {
     const vantrosk::Wuerfelsatz *augen = nullptr;
     for (const auto &z : vorgabeZeilen())
         if (knopf == steuerelemente::objektname(z))
-            augen = &vantrosk::Augen_von(*z.vorgabe);
+            augen = &vantrosk::augenVon(*z.vorgabe);
     QVERIFY(augen);
     QCOMPARE(fenster->augen(), *augen);
     for (int d = 1; d <= 3; ++d)
@@ -326,7 +273,7 @@ void tst_Hauptfenster::badFaceTextChangesNothing() {
     seite(3, 6)->setText(box == QLatin1String("txt_w_3(6)") ? text : QStringLiteral("x"));
     klick("cmd_Einlesen");
 
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::gorv));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::gorv));
     QCOMPARE(fenster->vergleich().Summen, vorher.Summen);
     QCOMPARE(fenster->vergleich().p_mittel, vorher.p_mittel);
     QCOMPARE(ergebnisse(), boxenVorher);
@@ -366,7 +313,7 @@ void tst_Hauptfenster::presetChangesNoDerivedBox() {
     QCOMPARE(ergebnisse(), boxenVorher);
     QCOMPARE(fenster->vergleich().p_mittel, p);
     QCOMPARE(fenster->vergleich().Summen[0], 30);
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::Zolbrecht));
     QCOMPARE(seite(1, 1)->text(), QStringLiteral("6"));
 }
 

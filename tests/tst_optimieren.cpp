@@ -44,8 +44,8 @@ bool zaehltWieEinfach(Zaehlen zaehlen, const Wuerfelsatz &s) {
             worte[d] |= std::uint64_t(std::uint8_t(s.werte[d][f])) << (8 * f);
     int w[6];
     zaehlen(worte, w);
-    return w[0] == Siege(s, 1, 2) && w[1] == Siege(s, 2, 1) && w[2] == Siege(s, 2, 3) &&
-           w[3] == Siege(s, 3, 2) && w[4] == Siege(s, 3, 1) && w[5] == Siege(s, 1, 3);
+    return w[0] == siege(s, 1, 2) && w[1] == siege(s, 2, 1) && w[2] == siege(s, 2, 3) &&
+           w[3] == siege(s, 3, 2) && w[4] == siege(s, 3, 1) && w[5] == siege(s, 1, 3);
 }
 
 } // namespace
@@ -79,7 +79,8 @@ private slots:
     void kernelCountsMatchTheSimpleCount();
     void fieldCountsMatchTheSimpleCount_data() { kernels_data(); }
     void fieldCountsMatchTheSimpleCount();
-    void scoresOrderAsQualities();
+    void scoresAndThresholdsAsWorkedOut_data();
+    void scoresAndThresholdsAsWorkedOut();
 
     void oracleRatesAsWorkedOutByHand_data();
     void oracleRatesAsWorkedOutByHand();
@@ -238,7 +239,7 @@ void tst_Optimieren::equalSumsAsTheHeldFormDecidesThem() {
     Zufall zufall(1);
     const Optimieren o = nachVergleich(start, zufall, *k);
     QCOMPARE(o.Kandidat(), start);
-    const bool gleich = Summe(start, 1) == Summe(start, 2) && Summe(start, 2) == Summe(start, 3);
+    const bool gleich = summe(start, 1) == summe(start, 2) && summe(start, 2) == summe(start, 3);
     QCOMPARE(Pruefzugang::kandidatHatGleicheSummen(o), gleich);
 }
 
@@ -268,10 +269,10 @@ void tst_Optimieren::codeLayout() {
     QFETCH(bool, senkt);
     QFETCH(int, seite);
     QFETCH(int, schritt);
-    QCOMPARE(simd::b_von(code) + 1, b);
+    QCOMPARE(simd::bVon(code) + 1, b);
     QCOMPARE(simd::senkt(code), senkt);
-    QCOMPARE(simd::seite_von(code) + 1, seite);
-    QCOMPARE(simd::schritt_von(simd::b_von(code)), schritt);
+    QCOMPARE(simd::seiteVon(code) + 1, seite);
+    QCOMPARE(simd::schrittVon(simd::bVon(code)), schritt);
     // 2^52 mod 120^6, worked out with arbitrary precision.
     QCOMPARE(simd::kAblehnung, std::uint64_t{735755370496});
 }
@@ -290,7 +291,7 @@ void tst_Optimieren::codesAreTheOraclesDigits() {
         QSKIP("this processor lacks the kernel");
     simd::Zufallsblock block;
     simd::saeen(block, 99);
-    referenz::Zufall orakel(99);
+    referenz::Stroeme orakel(99);
     int gelesen = 0;
     std::int64_t abgelehnt = 0;
     for (int runde = 0; runde < 200; ++runde) {
@@ -354,28 +355,33 @@ void tst_Optimieren::fieldCountsMatchTheSimpleCount() {
         QVERIFY(zaehltWieEinfach(simd::pruefkern(*k).zaehlenNeun, s));
 }
 
-// A score and the quality it stands for: the integer compare decides as the doubles would.
-void tst_Optimieren::scoresOrderAsQualities() {
-    std::vector<std::int32_t> punkte;
-    for (int a = 19; a <= 36; ++a)
-        for (int b = 19; b <= 36; ++b)
-            for (int c : {19, 24, 30, 36})
-                punkte.push_back(simd::kVerhaeltnisTabelle.w[a][36 - a] +
-                                 simd::kVerhaeltnisTabelle.w[b][36 - b] +
-                                 simd::kVerhaeltnisTabelle.w[c][36 - c]);
-    for (std::int32_t p : punkte)
-        for (std::int32_t q : punkte)
-            QCOMPARE(p > q, simd::qualitaet(p) > simd::qualitaet(q));
-    // The Zolbrecht set: 20/36, 21/33, 21/33, each in single precision, their mean in double,
-    // worked out by hand.
-    QVERIFY(simd::qualitaet(simd::kVerhaeltnisTabelle.w[20][16] +
-                            2 * simd::kVerhaeltnisTabelle.w[21][12]) == 0.6094276110331217);
-    // The starting threshold from a single-precision p_mittel.
-    for (float p : {0.0f, 0.5f, 0.6094276f, 0.6296297f, 0.75f}) {
-        const std::int32_t s = simd::schwelle(p);
-        QVERIFY(simd::qualitaet(s) <= double(p) || s == 0);
-        QVERIFY(simd::qualitaet(s + 1) > double(p));
-    }
+// Scores and thresholds worked out once from the single-precision ratios (as whole numbers of
+// 2^-24) and the largest score whose quality, score / 2^24 / 3 in double, is not above p.
+void tst_Optimieren::scoresAndThresholdsAsWorkedOut_data() {
+    QTest::addColumn<float>("p");
+    QTest::addColumn<int>("schwelle");
+    // clang-format off
+    QTest::newRow("before any comparison") << 0.0f       << 0;
+    QTest::newRow("one half, exact")       << 0.5f       << 25165824;
+    QTest::newRow("Zolbrecht's p_mittel")  << 0.6094276f << 30673494;
+    QTest::newRow("Opt-1-5's p_mittel")    << 0.6296297f << 31690299;
+    QTest::newRow("three quarters, exact") << 0.75f      << 37748736;
+    // clang-format on
+}
+
+void tst_Optimieren::scoresAndThresholdsAsWorkedOut() {
+    QFETCH(float, p);
+    QFETCH(int, schwelle);
+    QCOMPARE(simd::schwelle(p), schwelle);
+    // Zolbrecht scores 20/36 + 2 * 21/33 = 30673496, above its own p_mittel's threshold; the
+    // Opt-1-5 set's 2 * 24/36 + 20/36 = 31690298 stays below its own.
+    QCOMPARE(simd::kVerhaeltnisTabelle.w[20][16] + 2 * simd::kVerhaeltnisTabelle.w[21][12],
+             30673496);
+    QCOMPARE(2 * simd::kVerhaeltnisTabelle.w[24][12] + simd::kVerhaeltnisTabelle.w[20][16],
+             31690298);
+    // Its quality as Qual computes it: 20/36, 21/33, 21/33 each in single precision, their
+    // mean in double.
+    QVERIFY(simd::qualitaet(30673496) == 0.6094276110331217);
 }
 
 void tst_Optimieren::oracleRatesAsWorkedOutByHand_data() {
@@ -384,12 +390,12 @@ void tst_Optimieren::oracleRatesAsWorkedOutByHand_data() {
     QTest::addColumn<bool>("zyklisch");
 
     const double tolvar = (3.0 * double(17.0f / 33.0f)) / 3;
-    QTest::newRow("standard dice") << Augen_von(Vorgabe::normal) << 0.0 << false;
-    QTest::newRow("Tolvar, direction 1") << Augen_von(Vorgabe::tolvar) << tolvar << true;
-    Wuerfelsatz getauscht = Augen_von(Vorgabe::tolvar);
+    QTest::newRow("standard dice") << augenVon(Vorgabe::normal) << 0.0 << false;
+    QTest::newRow("Tolvar, direction 1") << augenVon(Vorgabe::tolvar) << tolvar << true;
+    Wuerfelsatz getauscht = augenVon(Vorgabe::tolvar);
     std::swap(getauscht.werte[1], getauscht.werte[2]);
     QTest::newRow("Tolvar with dice 2 and 3 exchanged, direction 2") << getauscht << tolvar << true;
-    QTest::newRow("Zolbrecht") << Augen_von(Vorgabe::Zolbrecht) << 0.6094276110331217 << true;
+    QTest::newRow("Zolbrecht") << augenVon(Vorgabe::Zolbrecht) << 0.6094276110331217 << true;
     QTest::newRow("one pair tied 18 to 18")
         << satz({1, 1, 1, 6, 6, 6}, {2, 2, 2, 5, 5, 5}, {0, 0, 0, 0, 0, 0}) << 0.0 << false;
     QTest::newRow("pair tied on every face")
@@ -404,7 +410,7 @@ void tst_Optimieren::oracleRatesAsWorkedOutByHand() {
     QFETCH(bool, zyklisch);
     const referenz::Bewertung b = referenz::Qual(satz);
     QVERIFY2(b.qualitaet == qualitaet, qPrintable(QString::number(b.qualitaet, 'g', 17)));
-    QCOMPARE(b.Zyklisch, zyklisch);
+    QCOMPARE(b.zyklisch, zyklisch);
 }
 
 void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
@@ -424,9 +430,9 @@ void tst_Optimieren::sameSetsAsTheStepByStepSearch_data() {
     };
     // The last set's faces leave a byte: it takes the 16-bit path.
     const Fall faelle[] = {
-        {"standard, max 6", Augen_von(Vorgabe::normal), 6, false, 200000},
-        {"standard, max 9, Summ", Augen_von(Vorgabe::normal), 9, true, 3000},
-        {"Zolbrecht, max 6, Summ", Augen_von(Vorgabe::Zolbrecht), 6, true, 20000},
+        {"standard, max 6", augenVon(Vorgabe::normal), 6, false, 200000},
+        {"standard, max 9, Summ", augenVon(Vorgabe::normal), 9, true, 3000},
+        {"Zolbrecht, max 6, Summ", augenVon(Vorgabe::Zolbrecht), 6, true, 20000},
         {"bytes at their limits",
          satz({-128, 127, 7, 1, 1, 100}, {-100, 4, 4, 4, 2, 9}, {0, 0, 0, 12, 13, 127}), 9, false,
          100000},
@@ -490,13 +496,13 @@ void tst_Optimieren::slicingDoesNotChangeResults_data() {
 void tst_Optimieren::slicingDoesNotChangeResults() {
     QFETCH(bool, summ);
     Zufall zufallGanz(77);
-    Optimieren a = nachVergleich(Augen_von(Vorgabe::normal), zufallGanz);
+    Optimieren a = nachVergleich(augenVon(Vorgabe::normal), zufallGanz);
     const std::int64_t n = 400000;
     a.weiter(bis(6, summ), kandidaten(n));
 
     Zufall zufallStueck(77);
     std::mt19937 groessen(3);
-    Optimieren b = nachVergleich(Augen_von(Vorgabe::normal), zufallStueck);
+    Optimieren b = nachVergleich(augenVon(Vorgabe::normal), zufallStueck);
     while (b.erzeugteKandidaten() < n) {
         const std::int64_t rest = n - b.erzeugteKandidaten();
         b.weiter(bis(6, summ), kandidaten(std::min<std::int64_t>(rest, groessen() % 100 + 1)));
@@ -523,7 +529,7 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle_data() {
         QVector<int> augenMax;
         QVector<bool> summ;
     };
-    const Wuerfelsatz normal = Augen_von(Vorgabe::normal);
+    const Wuerfelsatz normal = augenVon(Vorgabe::normal);
     const Wuerfelsatz weit = satz({1, 2, 3, 4, 5, 300}, {1, 2, 3, 4, 5, 300}, {1, 2, 3, 4, 5, 300});
     const Fall faelle[] = {
         {"max 6, then 9", normal, {6, 9}, {false}},
@@ -561,7 +567,7 @@ void tst_Optimieren::optionsSwitchedBetweenSlicesAsTheOracle() {
 
 void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {
     Zufall zufall(1);
-    Optimieren o = nachVergleich(Augen_von(Vorgabe::normal), zufall);
+    Optimieren o = nachVergleich(augenVon(Vorgabe::normal), zufall);
     QCOMPARE(o.It(), 1);
     QCOMPARE(o.weiter(bis(6, false), kandidaten(1)), Optimieren::Stand::Laeuft);
     QCOMPARE(o.It(), 2); // during and after the first pass
@@ -577,8 +583,8 @@ void tst_Optimieren::passCounterIsRaisedBeforeTheStopTest() {
 
 void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
     Zufall zufall(8);
-    Optimieren o = nachVergleich(Augen_von(Vorgabe::Zolbrecht), zufall);
-    QVERIFY(o.Qb() == double(Paarvergleich(Augen_von(Vorgabe::Zolbrecht)).p_mittel));
+    Optimieren o = nachVergleich(augenVon(Vorgabe::Zolbrecht), zufall);
+    QVERIFY(o.Qb() == double(Paarvergleich(augenVon(Vorgabe::Zolbrecht)).p_mittel));
     QCOMPARE(float(o.Qb()), 0.6094276f);
     double vorher = o.Qb();
     std::int64_t v = 0;
@@ -588,8 +594,8 @@ void tst_Optimieren::zolbrechtStartAcceptsOnlyBetterSetsWithEqualSums() {
             QCOMPARE(o.V(), v + 1);
             QVERIFY(o.Qb() > vorher);
             const Wuerfelsatz b = o.Bester_Satz();
-            QCOMPARE(Summe(b, 1), Summe(b, 2));
-            QCOMPARE(Summe(b, 2), Summe(b, 3));
+            QCOMPARE(summe(b, 1), summe(b, 2));
+            QCOMPARE(summe(b, 2), summe(b, 3));
             QVERIFY(referenz::Qual(b).qualitaet == o.Qb());
             vorher = o.Qb();
             v = o.V();
@@ -647,7 +653,7 @@ void tst_Optimieren::haltWhileRetryingForEqualSums() {
 
 void tst_Optimieren::countersKeepCountingPastOldLimits() {
     Zufall zufall(12);
-    Optimieren o = nachVergleich(Augen_von(Vorgabe::normal), zufall);
+    Optimieren o = nachVergleich(augenVon(Vorgabe::normal), zufall);
     Pruefzugang::setzeZaehler(o, std::int64_t{INT32_MAX} - 5, 32767, 32760);
     o.weiter(bis(6, false), kandidaten(100000));
     QCOMPARE(o.It(), std::int64_t{INT32_MAX} - 5 + 100000);

@@ -26,7 +26,7 @@ private:
     static qlonglong zahl(const QString &t) { return t.toLongLong(); }
     // The quality of a taken set as txt_qb shows it: the double nearest the exact mean.
     static QString genau(const vantrosk::Wuerfelsatz &satz) {
-        return zahltext::doppelt(vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(satz)).wert());
+        return zahltext::doppelt(vantrosk::pMittelExakt(vantrosk::Paarvergleich(satz)).wert());
     }
 
 private slots:
@@ -75,13 +75,13 @@ void tst_Suche::startShowsTheStartingQualityAndHaltStops() {
     QVERIFY(zahl(text("txt_Verbess")) > 0);
     for (int d = 1; d <= 3; ++d)
         QCOMPARE(zahl(text(QStringLiteral("txt_sum(%1)").arg(d))),
-                 qlonglong(vantrosk::Summe(bester, d)));
-    QCOMPARE(vantrosk::Summe(bester, 1), vantrosk::Summe(bester, 2));
-    QCOMPARE(vantrosk::Summe(bester, 2), vantrosk::Summe(bester, 3));
+                 qlonglong(vantrosk::summe(bester, d)));
+    QCOMPARE(vantrosk::summe(bester, 1), vantrosk::summe(bester, 2));
+    QCOMPARE(vantrosk::summe(bester, 2), vantrosk::summe(bester, 3));
     QCOMPARE(text("txt_qb"), genau(bester));
     QVERIFY(zahl(text("txt_Treffer")) > 0);
     // The search never touches the current set.
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::Zolbrecht));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::Zolbrecht));
     QCOMPARE(text("txt_p"), QStringLiteral("0,6094276"));
 }
 
@@ -163,14 +163,14 @@ void tst_Suche::presetDuringSearchIsOverwrittenAtTheNextImprovement() {
     klick("cmd_optwin");
     // Before the first slice: the preset takes effect at once.
     klick("cmd_top");
-    QCOMPARE(gezeigterSatz(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
+    QCOMPARE(gezeigterSatz(), vantrosk::augenVon(vantrosk::Vorgabe::top));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::top));
     QVERIFY(QTest::qWaitFor([this] { return zahl(text("txt_Verbess")) > 0; }, 2000));
     QVERIFY(halten());
     const vantrosk::Wuerfelsatz bester = gezeigterSatz();
-    QVERIFY(bester != vantrosk::Augen_von(vantrosk::Vorgabe::top));
+    QVERIFY(bester != vantrosk::augenVon(vantrosk::Vorgabe::top));
     QCOMPARE(text("txt_qb"), genau(bester));
-    QCOMPARE(fenster->augen(), vantrosk::Augen_von(vantrosk::Vorgabe::top));
+    QCOMPARE(fenster->augen(), vantrosk::augenVon(vantrosk::Vorgabe::top));
 }
 
 Q_DECLARE_METATYPE(vantrosk::Wuerfelsatz)
@@ -245,7 +245,7 @@ void tst_Suche::secondSearchShowsItsSetsFromItsFirstImprovement() {
         QCOMPARE(text("txt_qb"), genau(gezeigterSatz()));
     }
     QVERIFY(gesehen);
-    QVERIFY(gezeigterSatz() != vantrosk::Augen_von(vantrosk::Vorgabe::tolvar));
+    QVERIFY(gezeigterSatz() != vantrosk::augenVon(vantrosk::Vorgabe::tolvar));
     QVERIFY(halten());
 }
 

@@ -10,7 +10,7 @@ using vantrosk::Optionen;
 
 namespace {
 const vantrosk::Wuerfelsatz &normal() {
-    return vantrosk::Augen_von(vantrosk::Vorgabe::normal);
+    return vantrosk::augenVon(vantrosk::Vorgabe::normal);
 }
 } // namespace
 
@@ -73,7 +73,7 @@ void tst_Suchlauf::secondStartWhileRunningIsIgnored() {
     QVERIFY(QTest::qWaitFor([&] { return lauf.suche()->It() > 2; }, 5000));
     const vantrosk::Optimieren *erste = lauf.suche();
     const std::int64_t it = erste->It();
-    QVERIFY(!lauf.starten(vantrosk::Augen_von(vantrosk::Vorgabe::top), 0.9f));
+    QVERIFY(!lauf.starten(vantrosk::augenVon(vantrosk::Vorgabe::top), 0.9f));
     QCOMPARE(lauf.suche(), erste);
     QVERIFY(lauf.suche()->It() >= it);
     lauf.verwerfen();

@@ -1,6 +1,7 @@
 #include "hilfen.h"
 #include "vergleich.h"
 #include "vorgaben.h"
+#include "vorgabewerte.h"
 
 #include <QTest>
 
@@ -36,34 +37,21 @@ void tst_Vergleich::paarvergleich_data() {
 
     // Probabilities and quotients worked out by hand from the counts (17/33 = 0.5151515 ...).
     // clang-format off
-    QTest::newRow("standard dice") << Augen_von(Vorgabe::normal) << QList{21, 21, 21}
-        << QList{15, 15, 15, 15, 15, 15}
-        << QList{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}
-        << QList{1.0f, 1.0f, 1.0f} << 0.5f;
-    QTest::newRow("Zolbrecht") << Augen_von(Vorgabe::Zolbrecht) << QList{21, 21, 21}
-        << QList{20, 16, 21, 12, 21, 12}
-        << QList{0.5555556f, 0.4444444f, 0.6363636f, 0.3636364f, 0.6363636f, 0.3636364f}
-        << QList{1.25f, 1.75f, 1.75f} << 0.6094276f;
-    QTest::newRow("Top") << Augen_von(Vorgabe::top) << QList{21, 21, 21}
-        << QList{21, 15, 25, 11, 21, 15}
-        << QList{0.5833333f, 0.4166667f, 0.6944444f, 0.3055556f, 0.5833333f, 0.4166667f}
-        << QList{1.4f, 2.272727f, 1.4f} << 0.6203703f;
-    QTest::newRow("Gorv") << Augen_von(Vorgabe::gorv) << QList{30, 30, 30}
-        << QList{20, 16, 20, 16, 20, 16}
-        << QList{0.5555556f, 0.4444444f, 0.5555556f, 0.4444444f, 0.5555556f, 0.4444444f}
-        << QList{1.25f, 1.25f, 1.25f} << 0.5555556f;
-    QTest::newRow("Opt-1-5") << Augen_von(Vorgabe::opt_1_5) << QList{18, 18, 18}
-        << QList{24, 12, 20, 16, 24, 12}
-        << QList{0.6666667f, 0.3333333f, 0.5555556f, 0.4444444f, 0.6666667f, 0.3333333f}
-        << QList{2.0f, 1.25f, 2.0f} << 0.6296297f;
-    QTest::newRow("Opt-2-6") << Augen_von(Vorgabe::opt_2_6) << QList{24, 24, 24}
-        << QList{24, 12, 20, 16, 24, 12}
-        << QList{0.6666667f, 0.3333333f, 0.5555556f, 0.4444444f, 0.6666667f, 0.3333333f}
-        << QList{2.0f, 1.25f, 2.0f} << 0.6296297f;
-    QTest::newRow("Tolvar") << Augen_von(Vorgabe::tolvar) << QList{30, 30, 30}
-        << QList{17, 16, 17, 16, 17, 16}
-        << QList{0.5151515f, 0.4848485f, 0.5151515f, 0.4848485f, 0.5151515f, 0.4848485f}
-        << QList{1.0625f, 1.0625f, 1.0625f} << 0.5151515f;
+    const auto zahlen = [](const QStringList &texte) {
+        QList<float> z;
+        for (QString t : texte)
+            z << t.replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
+        return z;
+    };
+    const auto ganze = [](const QStringList &texte) {
+        QList<int> z;
+        for (const QString &t : texte)
+            z << t.toInt();
+        return z;
+    };
+    for (const Vorgabewerte &w : kVorgabewerte)
+        QTest::newRow(w.name) << augenVon(w.vorgabe) << ganze(w.summen) << ganze(w.siege)
+                              << zahlen(w.wahr) << zahlen(w.quot) << zahlen({w.p}).front();
     QTest::newRow("equal faces count for neither die")
         << satz({4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}) << QList{24, 24, 21}
         << QList{6, 6, 18, 12, 12, 18}
@@ -106,14 +94,14 @@ void tst_Vergleich::verdict_data() {
     QTest::addColumn<QList<int>>("sieger");
     QTest::addColumn<int>("zyklus"); // 0 none, 1 1->2->3->1, 2 1->3->2->1
     // clang-format off
-    QTest::newRow("Zolbrecht, forward") << Augen_von(Vorgabe::Zolbrecht) << QList{1, 2, 3} << 1;
+    QTest::newRow("Zolbrecht, forward") << augenVon(Vorgabe::Zolbrecht) << QList{1, 2, 3} << 1;
     QTest::newRow("dice 2 and 3 exchanged, backward")
         << satz({6, 6, 3, 2, 2, 2}, {4, 4, 4, 3, 3, 3}, {5, 5, 5, 4, 1, 1}) << QList{2, 3, 1} << 2;
     QTest::newRow("one pair tied, the others not a circle")
         << satz({4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 4, 3}, {1, 2, 3, 4, 5, 6}) << QList{0, 2, 1} << 0;
     QTest::newRow("transitive: 1 beats both") << satz({9, 9, 9, 9, 9, 9}, {5, 5, 5, 5, 5, 5},
         {1, 1, 1, 1, 1, 1}) << QList{1, 2, 1} << 0;
-    QTest::newRow("standard dice, all tied") << Augen_von(Vorgabe::normal) << QList{0, 0, 0} << 0;
+    QTest::newRow("standard dice, all tied") << augenVon(Vorgabe::normal) << QList{0, 0, 0} << 0;
     // clang-format on
 }
 

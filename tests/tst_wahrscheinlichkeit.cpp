@@ -16,15 +16,6 @@ long double genau(int n, int k, long double p, long double q) {
                     (n - k) * std::log(q));
 }
 
-double teilerProdukt(int n, int k) {
-    double produkt = n, teiler = 1;
-    for (int i = 1; i <= k - 1; ++i)
-        produkt *= n - i;
-    for (int i = 1; i <= k; ++i)
-        teiler *= i;
-    return produkt / teiler;
-}
-
 bool nahe(double a, long double b, double relativ) {
     return std::fabs((long double)a - b) <= relativ * std::fabs(b);
 }
@@ -107,8 +98,9 @@ void tst_Wahrscheinlichkeit::binomKoeff_data() {
     QTest::newRow("10 over 3") << 10 << 3 << 120.0 << true;
     QTest::newRow("n over 0") << 17 << 0 << 1.0 << true;
     QTest::newRow("5 over 5") << 5 << 5 << 1.0 << true;
-    // The product and divisor of the direct computation, rounding and all.
-    QTest::newRow("55 over 23") << 55 << 23 << teilerProdukt(55, 23) << true;
+    // The product 55 * 54 * ... * 33 over 23!, each in double as the direct computation forms
+    // them, worked out once: 1866442158555974.8, where the coefficient is ...975.
+    QTest::newRow("55 over 23") << 55 << 23 << 0x1.a8613b76b0d1bp+50 << true;
     QTest::newRow("largest n over 1") << 32767 << 1 << 32767.0 << true;
     QTest::newRow("largest n over itself") << 32767 << 32767 << 1.0 << true;
     QTest::newRow("largest n over all but one") << 32767 << 32766 << 32767.0 << true;
@@ -160,15 +152,12 @@ void tst_Wahrscheinlichkeit::binomVerteilung() {
 
 void tst_Wahrscheinlichkeit::directComputationDecidesTheDigitsWhereItStaysInRange() {
     // n 55, k 23: the coefficient's own rounding shows in the term.
-    const float p = 0.25f, q = 1 - p;
+    const float p = 0.25f;
     const Binomergebnis e = Binom_Verteilung(p, 55, 23);
-    QVERIFY(e.P == teilerProdukt(55, 23) * std::pow(double(p), 23) * std::pow(double(q), 32));
-    float f = 0;
-    for (int j = 0; j <= 23; ++j)
-        f = float((j == 0 ? 1.0 : teilerProdukt(55, j)) * std::pow(double(p), j) *
-                      std::pow(double(q), 55 - j) +
-                  f);
-    QVERIFY(e.F == f);
+    // Worked out once in double and single precision, step for step: the coefficient above
+    // times 0.25^23 times 0.75^32, and the single-precision sum of the 24 terms.
+    QVERIFY(e.P == 0x1.5d398d27b19ecp-9);
+    QVERIFY(e.F == 0x1.fefeeep-1f);
 }
 
 void tst_Wahrscheinlichkeit::termsAcrossTheEdgeOfTheDoubleRange() {

@@ -127,8 +127,8 @@ void Hauptfenster::aufbauen() {
     setWindowTitle(QStringLiteral("Vantrosk"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(steuerelemente::kBreite), px(steuerelemente::kHoehe));
-    setWindowIcon(QIcon(QPixmap::fromImage(Emblem_Symbol())));
+    setFixedSize(px(steuerelemente::kBreiteTwips), px(steuerelemente::kHoeheTwips));
+    setWindowIcon(QIcon(QPixmap::fromImage(emblemSymbol())));
     // The layout was drawn for a narrow 8-point sans-serif: Liberation Sans has its metrics.
     // Where it is missing, the platform's sans-serif stands in and the captions are fitted.
     QFont schrift(QStringLiteral("Liberation Sans"));

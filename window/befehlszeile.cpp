@@ -92,8 +92,8 @@ std::span<const QtOption> qtOptionen() {
     return kQtOptionen;
 }
 
-Ergebnis lesen(const QStringList &argumente, const QString &programmVersion) {
-    Ergebnis e;
+Auftrag lesen(const QStringList &argumente, const QString &programmVersion) {
+    Auftrag e;
     const auto abbrechen = [&e](const QString &fehler) {
         e.fehler = QStringLiteral("vantrosk: %1\n%2\n")
                        .arg(fehler, QCoreApplication::translate("Befehlszeile",

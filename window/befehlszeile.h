@@ -20,7 +20,7 @@ struct QtOption {
 };
 std::span<const QtOption> qtOptionen();
 
-struct Ergebnis {
+struct Auftrag {
     std::optional<int> ende;   // the exit code, where the program ends here
     QString ausgabe;           // for standard output
     QString fehler;            // for standard error
@@ -28,6 +28,6 @@ struct Ergebnis {
 };
 
 // The arguments as main gets them, the program's name first.
-Ergebnis lesen(const QStringList &argumente, const QString &programmVersion);
+Auftrag lesen(const QStringList &argumente, const QString &programmVersion);
 
 } // namespace befehlszeile

@@ -60,7 +60,7 @@ void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t 
           steuerelemente::kTwipsProPixel, false);
 }
 
-void Emblem_Malen(QPainter &painter, int groesse) {
+void emblemMalen(QPainter &painter, int groesse) {
     painter.save();
     painter.scale(groesse * steuerelemente::kTwipsProPixel / kFeld,
                   groesse * steuerelemente::kTwipsProPixel / kFeld);
@@ -69,16 +69,16 @@ void Emblem_Malen(QPainter &painter, int groesse) {
     painter.restore();
 }
 
-QImage Emblem_Bild(int groesse) {
+QImage emblemBild(int groesse) {
     QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter painter(&bild);
-    Emblem_Malen(painter, groesse);
+    emblemMalen(painter, groesse);
     painter.end();
     return bild.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage Emblem_Symbol() {
+QImage emblemSymbol() {
     // Drawn at twice the size, then reduced to the 16 colours of the classic palette.
     QImage bild(64, 64, QImage::Format_RGB32);
     bild.fill(qRgb(255, 255, 224));

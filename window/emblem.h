@@ -12,9 +12,9 @@ void Emblem_Zeichnen(QPainter &painter, float x, float y, float r, std::int16_t 
                      std::int16_t green, std::int16_t blue);
 
 // The window's 32 x 32 icon in 16 colours: the emblem on a light ground.
-QImage Emblem_Symbol();
+QImage emblemSymbol();
 
 // The desktop's icon: the emblem in full colour on a transparent square of groesse pixels,
 // smooth, its lines drawn at a width that grows with the size.
-void Emblem_Malen(QPainter &painter, int groesse);
-QImage Emblem_Bild(int groesse);
+void emblemMalen(QPainter &painter, int groesse);
+QImage emblemBild(int groesse);

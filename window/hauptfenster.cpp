@@ -87,7 +87,7 @@ void Hauptfenster::einlesenGeklickt() {
 }
 
 void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ) {
-    m_augen = vantrosk::Augen_von(vorgabe);
+    m_augen = vantrosk::augenVon(vorgabe);
     m_austausch->vorgabeGeladen(vorgabe, typ);
     m_vergleich->zeigeSatz(m_augen);
     passform::beschrifte(m_el.el<QLabel>(Id::lbl_Wuerfel_Typ), typ);

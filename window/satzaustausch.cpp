@@ -133,7 +133,7 @@ void Satzaustausch::vergleichKopieren() {
     const vantrosk::Vergleich &v = m_vergleich.vergleich();
     satztext::Zusatz zusatz;
     const auto satz = eingabe::gezeigterSatz(m_el);
-    if (m_vorgabe && vantrosk::Augen_von(*m_vorgabe) == v.Augen && satz && *satz == v.Augen)
+    if (m_vorgabe && vantrosk::augenVon(*m_vorgabe) == v.Augen && satz && *satz == v.Augen)
         zusatz.vorgabe = m_vorgabeName;
     zusatz.nk = m_treffer.nk();
     QGuiApplication::clipboard()->setText(satztext::vergleichAlsText(v, zusatz));

@@ -95,7 +95,7 @@ QString wahrBruch(int x, int y) {
     if (x + y == 0)
         return QCoreApplication::translate(
             "Satztext", "0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1/2");
-    return QStringLiteral("%1/%2 = ").arg(x).arg(x + y) + bruch(vantrosk::Wahr_exakt(x, y));
+    return QStringLiteral("%1/%2 = ").arg(x).arg(x + y) + bruch(vantrosk::wahrExakt(x, y));
 }
 
 QString quotBruch(int x, int y) {
@@ -104,7 +104,7 @@ QString quotBruch(int x, int y) {
         return QCoreApplication::translate(
             "Satztext", "0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1");
     const QString roh = QStringLiteral("%1/%2").arg(gross).arg(klein);
-    const auto q = vantrosk::Quot_exakt(x, y);
+    const auto q = vantrosk::quotExakt(x, y);
     if (!q)
         return roh + QLatin1Char(' ') +
                QCoreApplication::translate("Satztext",
@@ -116,12 +116,12 @@ QString mittelBruch(const vantrosk::Vergleich &v) {
     QStringList teile;
     for (std::size_t p = 0; p < 6; p += 2) {
         const int x = v.siege[p], y = v.siege[p + 1];
-        const vantrosk::Bruch b = vantrosk::Wahr_exakt(std::max(x, y), std::min(x, y));
+        const vantrosk::Bruch b = vantrosk::wahrExakt(std::max(x, y), std::min(x, y));
         teile << (b.ganz() ? QString::number(b.zaehler)
                            : QStringLiteral("%1/%2").arg(b.zaehler).arg(b.nenner));
     }
     return QStringLiteral("(%1) / 3 = ").arg(teile.join(QStringLiteral(" + "))) +
-           bruch(vantrosk::p_mittel_exakt(v));
+           bruch(vantrosk::pMittelExakt(v));
 }
 
 QString urteilKurz(const vantrosk::Urteil &u) {
@@ -203,7 +203,7 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
            QCoreApplication::translate("Satztext", "angezeigt")});
     for (std::size_t i = 0; i < 6; ++i) {
         const int x = v.siege[i], y = v.siege[i ^ 1];
-        const vantrosk::Bruch b = vantrosk::Wahr_exakt(x, y);
+        const vantrosk::Bruch b = vantrosk::wahrExakt(x, y);
         zeile({QString::number(vantrosk::kPaare[i].a), QString::number(vantrosk::kPaare[i].b),
                zahltext::ganz(x), zahltext::ganz(y), zahltext::ganz(vantrosk::unentschieden(x, y)),
                voll(b.wert()), QString::number(b.zaehler), QString::number(b.nenner),
@@ -218,14 +218,14 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
            QCoreApplication::translate("Satztext", "angezeigt")});
     for (std::size_t p = 0; p < 6; p += 2) {
         const int x = v.siege[p], y = v.siege[p + 1];
-        const auto q = vantrosk::Quot_exakt(x, y);
+        const auto q = vantrosk::quotExakt(x, y);
         zeile({QString::number(vantrosk::kPaare[p].a), QString::number(vantrosk::kPaare[p].b),
                q ? voll(q->wert()) : QStringLiteral("∞"),
                QString::number(q ? q->zaehler : std::max(x, y)), QString::number(q ? q->nenner : 0),
                zahltext::einfach(v.Qual_Quot[p / 2])});
     }
     zeilen << QString();
-    const vantrosk::Bruch m = vantrosk::p_mittel_exakt(v);
+    const vantrosk::Bruch m = vantrosk::pMittelExakt(v);
     zeile({QString(), QCoreApplication::translate("Satztext", "Wert"),
            QCoreApplication::translate("Satztext", "Zähler"),
            QCoreApplication::translate("Satztext", "Nenner"),

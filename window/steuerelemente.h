@@ -139,8 +139,8 @@ struct Zeile {
 };
 
 inline constexpr int kTwipsProPixel = 15;
-inline constexpr int kBreite = 12255; // client area, twips
-inline constexpr int kHoehe = 5580;
+inline constexpr int kBreiteTwips = 12255; // client area, twips
+inline constexpr int kHoeheTwips = 5580;
 
 std::span<const Zeile> tabelle();
 // A text of the table in the window's language; empty for nullptr.

@@ -32,7 +32,7 @@ void Suchanzeige::starten(const vantrosk::Wuerfelsatz &augen) {
     m_gezeigtZyklen = 0;
     schreibe(m_el.box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
     m_vergleich.setzeGenau(Id::txt_qb, m_vergleich.verglichen()
-                                           ? satztext::bruch(vantrosk::p_mittel_exakt(start))
+                                           ? satztext::bruch(vantrosk::pMittelExakt(start))
                                            : QStringLiteral("0"));
     schreibe(m_el.box(Id::txt_Verbess), QString());
     schreibe(m_el.box(Id::txt_Iterat), QString());
@@ -51,7 +51,7 @@ void Suchanzeige::zeigen(const vantrosk::Optimieren &s) {
         // exact quality, so that no digit contradicts it. A taken set is cyclic: its quality
         // is the mean of its winners' probabilities.
         const vantrosk::Bruch genau =
-            vantrosk::p_mittel_exakt(vantrosk::Paarvergleich(s.Bester_Satz()));
+            vantrosk::pMittelExakt(vantrosk::Paarvergleich(s.Bester_Satz()));
         m_qbText = zahltext::doppelt(genau.wert());
         m_vergleich.setzeGenau(Id::txt_qb, satztext::bruch(genau));
     }

@@ -22,7 +22,7 @@ int main(int argc, char *argv[]) {
     for (int groesse : {16, 24, 32, 48, 64, 128, 256}) {
         const QString ordner = QStringLiteral("%1/%2x%2/apps").arg(wurzel).arg(groesse);
         if (!QDir().mkpath(ordner) ||
-            !Emblem_Bild(groesse).save(ordner + QLatin1Char('/') + id + QStringLiteral(".png")))
+            !emblemBild(groesse).save(ordner + QLatin1Char('/') + id + QStringLiteral(".png")))
             return 1;
     }
     const QString ordner = wurzel + QStringLiteral("/scalable/apps");
@@ -34,6 +34,6 @@ int main(int argc, char *argv[]) {
     svg.setViewBox(QRect(0, 0, 256, 256));
     svg.setTitle(QStringLiteral("Vantrosk"));
     QPainter painter(&svg);
-    Emblem_Malen(painter, 256);
+    emblemMalen(painter, 256);
     return painter.end() ? 0 : 1;
 }

@@ -21,17 +21,17 @@ namespace vantrosk::simd {
 // 1..10), direction (raise, lower) and face (0..5), in that order: code = 12 b + 6 lowering +
 // face.
 inline constexpr int kCodes = 120;
-constexpr int b_von(int code) {
+constexpr int bVon(int code) {
     return code / 12;
 }
 constexpr bool senkt(int code) {
     return (code / 6) % 2 == 1;
 }
-constexpr int seite_von(int code) {
+constexpr int seiteVon(int code) {
     return code % 6;
 }
 // The step a for b: 0 for a draw b of 1..4, 1 for 5..7, 2 for 8 and 9, 3 for 10.
-constexpr int schritt_von(int b) {
+constexpr int schrittVon(int b) {
     return (b >= 4) + (b >= 7) + (b >= 9);
 }
 

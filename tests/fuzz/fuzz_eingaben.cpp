@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     if (erwartet)
         for (int d = 1; d <= 3; ++d)
             pruefe(probe::el(fenster, QStringLiteral("txt_sum(%1)").arg(d))->text() ==
-                       QString::number(vantrosk::Summe(*erwartet, d)),
+                       QString::number(vantrosk::summe(*erwartet, d)),
                    "a sum box does not show the sum of the faces taken");
     const float p = fenster->vergleich().p_mittel;
     pruefe(std::isfinite(p) && p >= 0 && p <= 1, "p_mittel");

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     f.kandidaten = 300;
     while (pos < groesse && f.scheiben.size() < 16)
         f.scheiben.push_back(byte() + 1);
-    const referenz::Schrittsuche orakel = kernvergleich::orakel(f);
+    const vantrosk::referenz::Schrittsuche orakel = kernvergleich::orakel(f);
     for (const vantrosk::Kern *k : vantrosk::kerne()) {
         const std::string fehler = kernvergleich::vergleiche(f, orakel, *k);
         if (!fehler.empty()) {
