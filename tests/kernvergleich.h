@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kernvergleich {
@@ -40,6 +42,17 @@ inline Scheibe scheibe(const Fall &f, std::size_t i, std::int64_t bisher) {
         f.wechsel.empty() ? vantrosk::Optionen{static_cast<std::uint8_t>(f.augenMax), f.summ}
                           : f.wechsel[i % f.wechsel.size()];
     return {n, o};
+}
+
+// The kernel by its name; nullptr when the processor lacks it. A name not built in ends the
+// test.
+inline const vantrosk::Kern *kern(std::string_view name) {
+    const vantrosk::Kern *k = vantrosk::findeKern(name);
+    if (!k) {
+        std::fprintf(stderr, "no kernel %.*s\n", int(name.size()), name.data());
+        std::abort();
+    }
+    return vantrosk::kernLaeuft(*k) ? k : nullptr;
 }
 
 // The oracle's end state after the case's candidates.
