@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -134,6 +136,7 @@ private slots:
     void everyTextStandsOutOnItsPixels();
     void resultsOfAnotherSetAreWholeInItalics();
     void helpAndAboutAreWhole();
+    void proofDialogIsWhole();
 };
 
 void tst_Lesbarkeit::initTestCase() {
@@ -459,6 +462,31 @@ void tst_Lesbarkeit::resultsOfAnotherSetAreWholeInItalics() {
         QVERIFY2(w->font().italic(), qPrintable(name));
         pruefe(w, textVon(w), false);
     }
+}
+
+// The proof's dialog: its buttons whole, its text wrapped within it, its table's headings whole.
+void tst_Lesbarkeit::proofDialogIsWhole() {
+    fenster->beweisAktion()->trigger();
+    Beweisfenster *b = fenster->beweisfenster();
+    QVERIFY(b && QTest::qWaitForWindowExposed(b));
+    QVERIFY(QTest::qWaitFor([b] { return !b->laeuft(); }, 20000));
+    for (QPushButton *knopf : b->findChildren<QPushButton *>())
+        QVERIFY2(ganzGezeigt(knopf), qPrintable(knopf->text()));
+    auto *text = b->findChild<QLabel *>("lbl_Beweis");
+    QVERIFY(text->width() <= b->width());
+    QVERIFY(kontrast(text->palette().color(QPalette::Window),
+                     text->palette().color(QPalette::WindowText)) >= 4.5);
+    auto *tabelle = b->findChild<QTableWidget *>("tab_Beweis");
+    for (int i = 0; i < tabelle->columnCount(); ++i) {
+        const QString kopf = tabelle->horizontalHeaderItem(i)->text();
+        QVERIFY2(tabelle->horizontalHeader()->sectionSize(i) >
+                     tabelle->horizontalHeader()->fontMetrics().horizontalAdvance(kopf),
+                 qPrintable(kopf));
+        QVERIFY2(tabelle->columnWidth(i) >
+                     tabelle->fontMetrics().horizontalAdvance(tabelle->item(0, i)->text()),
+                 qPrintable(tabelle->item(0, i)->text()));
+    }
+    b->reject();
 }
 
 // The help and "about": their buttons whole, the help's text dark on light and never wider

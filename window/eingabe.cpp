@@ -16,6 +16,10 @@ void schreibe(QLineEdit *box, const QString &text) {
 }
 
 void melde(QWidget *wo, const QString &grund) {
+    // A box nobody sees has nowhere to show why: a window built but not shown, as the fuzzer
+    // drives it.
+    if (!wo->isVisible())
+        return;
     QToolTip::showText(wo->mapToGlobal(QPoint(0, wo->height())), tipp::umbrochen(grund), wo);
 }
 

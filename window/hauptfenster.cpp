@@ -68,6 +68,29 @@ void Hauptfenster::verbinden() {
     hilfe->setShortcutContext(Qt::WindowShortcut);
     addAction(hilfe);
     connect(hilfe, &QAction::triggered, this, &Hauptfenster::hilfeZeigen);
+
+    m_beweisAktion = new QAction(tr("Optimum beweisen …"), this);
+    m_beweisAktion->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    m_beweisAktion->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_beweisAktion);
+    connect(m_beweisAktion, &QAction::triggered, this, &Hauptfenster::beweisZeigen);
+    m_austausch->setzeBeweisAktion(m_beweisAktion);
+}
+
+// For the range and option the window shows; a proof already open gives way to the new one.
+void Hauptfenster::beweisZeigen() {
+    if (m_beweisfenster)
+        m_beweisfenster->reject();
+    const vantrosk::Optionen o = m_suche->optionen();
+    bool ausserhalb = false;
+    for (const auto &wuerfel : m_augen.werte)
+        for (std::int16_t f : wuerfel)
+            ausserhalb = ausserhalb || f < 1 || f > o.Augen_max;
+    m_beweisfenster = new Beweisfenster(o.Augen_max, o.summ, m_suche->gefunden(), ausserhalb, this);
+    // As "Satz einfügen" does: the grid shows the set, "=>" compares it.
+    connect(m_beweisfenster, &Beweisfenster::satzGewaehlt, this,
+            [this](const vantrosk::Wuerfelsatz &s) { m_vergleich->zeigeSatz(s); });
+    m_beweisfenster->show();
 }
 
 void Hauptfenster::laden() {
@@ -122,6 +145,8 @@ void Hauptfenster::closeEvent(QCloseEvent *event) {
     // No search and no hint outlives the window.
     m_suche->verwerfen();
     m_treffer->beenden();
+    if (m_beweisfenster)
+        m_beweisfenster->reject();
     QWidget::closeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beweisfenster.h"
 #include "elemente.h"
 #include "hilfe.h"
 #include "optimieren.h"
@@ -57,6 +58,10 @@ public:
     QAction *vergleichKopierenAktion() const { return m_austausch->vergleichKopierenAktion(); }
     // The help window, once F1 has opened it.
     Hilfe *hilfe() const { return m_hilfe; }
+    // The proof of the optimum (Ctrl+Shift+O, and in the face boxes' and txt_qb's menus); its
+    // window while it is open.
+    QAction *beweisAktion() const { return m_beweisAktion; }
+    Beweisfenster *beweisfenster() const { return m_beweisfenster; }
 
     // The emblem: centre and size in twips, magenta, below the search's column.
     static constexpr float kEmblemX = 10500, kEmblemY = 5000, kEmblemGroesse = 150;
@@ -77,6 +82,7 @@ private:
     void einlesenGeklickt();
     void vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ);
     void hilfeZeigen();
+    void beweisZeigen();
 
     Elemente m_el;
     vantrosk::Wuerfelsatz m_augen;
@@ -86,4 +92,6 @@ private:
     std::unique_ptr<Suchanzeige> m_suche;
     std::unique_ptr<Satzaustausch> m_austausch;
     QPointer<Hilfe> m_hilfe;
+    QAction *m_beweisAktion = nullptr;
+    QPointer<Beweisfenster> m_beweisfenster;
 };

@@ -73,6 +73,8 @@ void Satzaustausch::kontextmenue(QLineEdit *b, const QPoint &wo, bool seite) {
         m_menueSeite = b;
     }
     menue->addAction(m_vergleichKopieren);
+    if (m_beweis && (seite || b == m_el.box(Id::txt_qb)))
+        menue->addAction(m_beweis);
     menue->popup(b->mapToGlobal(wo));
 }
 

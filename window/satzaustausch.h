@@ -26,6 +26,9 @@ public:
     QAction *satzEinfuegenAktion() const { return m_satzEinfuegen; }
     QAction *vergleichKopierenAktion() const { return m_vergleichKopieren; }
 
+    // An action the face boxes' and the quality box's menus offer too.
+    void setzeBeweisAktion(QAction *aktion) { m_beweis = aktion; }
+
     // A preset loaded: its name goes with the copied comparison while the grid shows it.
     void vorgabeGeladen(vantrosk::Vorgabe vorgabe, const QString &name);
 
@@ -45,6 +48,7 @@ private:
     QAction *m_satzKopieren = nullptr;
     QAction *m_satzEinfuegen = nullptr;
     QAction *m_vergleichKopieren = nullptr;
+    QAction *m_beweis = nullptr;
     // The face box whose context menu is open, while it is.
     QPointer<QMenu> m_menue;
     QPointer<QLineEdit> m_menueSeite;

@@ -30,6 +30,7 @@ void Suchanzeige::starten(const vantrosk::Wuerfelsatz &augen) {
         return;
     m_gezeigtV = 0;
     m_gezeigtZyklen = 0;
+    m_gefunden.reset();
     schreibe(m_el.box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
     m_vergleich.setzeGenau(Id::txt_qb, m_vergleich.verglichen()
                                            ? satztext::bruch(vantrosk::pMittelExakt(start))
@@ -53,6 +54,7 @@ void Suchanzeige::zeigen(const vantrosk::Optimieren &s) {
         const vantrosk::Bruch genau =
             vantrosk::pMittelExakt(vantrosk::Paarvergleich(s.Bester_Satz()));
         m_qbText = zahltext::doppelt(genau.wert());
+        m_gefunden = genau;
         m_vergleich.setzeGenau(Id::txt_qb, satztext::bruch(genau));
     }
     // Single-precision digits while Qb is still the starting p_mittel.

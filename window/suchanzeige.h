@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 
 // "optwin", "Halt" and what the running search shows: the right-hand column's counters and
 // quality, and each improvement's set in the grid.
@@ -27,6 +28,8 @@ public:
 
     // "max 6"/"max 9" and "Summ" as the controls stand.
     vantrosk::Optionen optionen() const;
+    // The exact quality of the best set the running or last search has taken, if any.
+    std::optional<vantrosk::Bruch> gefunden() const { return m_gefunden; }
 
 private:
     void zeigen(const vantrosk::Optimieren &s);
@@ -38,4 +41,5 @@ private:
     std::int64_t m_gezeigtZyklen = 0; // cyclic sets counted in txt_Treffer
     // txt_qb after an improvement: the double nearest the exact quality of the best set.
     QString m_qbText;
+    std::optional<vantrosk::Bruch> m_gefunden;
 };

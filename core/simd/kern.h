@@ -56,8 +56,7 @@ constexpr bool zaehlbar(int seite) {
     return seite >= 1 && seite <= 9;
 }
 struct Bytesatz {
-    // [3] stays 0: the counts take the three dice and a zero word as one 32-byte vector.
-    alignas(32) std::uint64_t kandidat[4];
+    alignas(32) std::uint64_t kandidat[3];
     bool klein = false; // kleineSumme holds for every face
     bool neun = false;  // zaehlbar holds for every face
     std::uint64_t und[3][kCodes], oder[3][kCodes];
