@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Ansichtsfenster</name>
+    <message>
+        <source>Vantrosk – Wer schlägt wen</source>
+        <translation>Vantrosk – Who beats whom</translation>
+    </message>
+    <message>
+        <source>Noch kein Vergleich: erst „=&gt;“ klicken.</source>
+        <translation>No comparison yet: click “=&gt;” first.</translation>
+    </message>
+    <message>
+        <source>Als Bild kopieren</source>
+        <translation>Copy as image</translation>
+    </message>
+    <message>
+        <source>Als PNG speichern …</source>
+        <translation>Save as PNG …</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Wer schlägt wen</source>
+        <translation>Who beats whom</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Als PNG speichern</source>
+        <translation>Save as PNG</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden.</source>
+        <translation>“%1” could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Plattform[:Optionen]: das Plattform-Plugin</source>
@@ -317,6 +364,10 @@ Options:
         <source>Optimum beweisen …</source>
         <translation>Prove the optimum …</translation>
     </message>
+    <message>
+        <source>Ansicht: wer schlägt wen</source>
+        <translation>View: who beats whom</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>
@@ -337,8 +388,8 @@ Options:
         <translation>&lt;h3&gt;Vantrosk %1&lt;/h3&gt;&lt;p&gt;Non-transitive dice: comparison, hit probabilities and the search for better cyclic sets.&lt;/p&gt;&lt;p&gt;Released under the MIT License&lt;br&gt;Application id: %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Rundgang&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Einen Satz laden.&lt;/b&gt; Die sieben Knöpfe in der Mitte legen einen vorgegebenen Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je Würfel, sechs Felder je Zeile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„=&amp;gt;“&lt;/b&gt; liest die achtzehn Seiten und vergleicht die Würfel paarweise: Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was es zeigt, und nennt den genauen Bruch.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„berechnen“&lt;/b&gt; rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit vorgeben“ füllt es die Binomialzeile unten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„optwin“&lt;/b&gt; sucht vom aktuellen Satz aus zufällig nach besseren zyklischen Sätzen; &lt;b&gt;„Halt“&lt;/b&gt; beendet die Suche sofort. Der beste Satz bleibt im Würfelfeld.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl zeigt, von 36.&lt;/li&gt;&lt;li&gt;Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); gleiche Zahlen zählen nicht.&lt;/li&gt;&lt;li&gt;Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die kleinere.&lt;/li&gt;&lt;li&gt;Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs Seiten bis 6 ist 17/27.&lt;/li&gt;&lt;li&gt;Oben rechts: 1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: dass von n Runden zu je k Würfen mindestens eine mit jedem Wurf trifft. Für k ≥ 2 ist das nicht die Wahrscheinlichkeit für mindestens k Treffer in n Würfen; die nennt der Tooltip des Ergebnisfelds, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;Unter der mittleren Gewinn-Wahrscheinlichkeit steht nach „=&amp;gt;“, ob der Satz zyklisch ist und in welcher Richtung (→ heißt „schlägt“, = „gleich stark“). Zeigt das Würfelfeld einen anderen Satz als den zuletzt verglichenen, stehen die Ergebnisse kursiv, bis „=&amp;gt;“ wieder vergleicht.&lt;/li&gt;&lt;li&gt;Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die Wahrscheinlichkeit für höchstens k Treffer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tastatur&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.&lt;/li&gt;&lt;li&gt;Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&amp;gt;“ aus, in den Feldern für n, k und p „berechnen“.&lt;/li&gt;&lt;li&gt;F1 öffnet diese Hilfe, Esc schließt sie.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+O („Optimum beweisen …“, auch im Kontextmenü eines Würfelfelds und der Qualität) durchsucht alle Sätze mit Seiten von 1 bis 6 oder 9, wie „max 6“/„max 9“ es sagt, mit gleichen Summen, wenn „Summ“ gesetzt ist: die beste mögliche Qualität, wie viele Sätze sie erreichen, jeder davon, und wie weit die Suche davon entfernt ist. Enter oder ein Doppelklick legt einen Satz ins Würfelfeld; Esc bricht ab.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sätze kopieren und einfügen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block 3 × 6.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 Zahlen den Würfel des gewählten Felds; eine einzelne Zahl ersetzt den Inhalt des gewählten Felds. Trennzeichen: Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. Einfügen vergleicht nicht: dafür „=&amp;gt;“.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den genauen Brüchen als Zeilen mit Tabulatoren.&lt;/li&gt;&lt;li&gt;Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Tour&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Load a set.&lt;/b&gt; The seven buttons in the middle put a preset set into the face grid at the top left. Or type the faces yourself: one row per die, six boxes each.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“=&amp;gt;”&lt;/b&gt; reads the eighteen faces and compares the dice pairwise: sums, wins per pair, win probabilities, win ratios and the mean win probability. Every result box says in its tool tip what it shows and gives the exact fraction.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“Compute”&lt;/b&gt; works with n throws and k hits; with “Set a probability” it fills the binomial row at the bottom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“optwin”&lt;/b&gt; searches at random from the current set for better cyclic sets; &lt;b&gt;“Stop”&lt;/b&gt; ends the search at once. The best set stays in the face grid.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formulas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wins of die a against b: the pairs of faces (i, j) in which a shows the higher number, out of 36.&lt;/li&gt;&lt;li&gt;Win probability p(a, b) = wins(a, b) / (wins(a, b) + wins(b, a)); ties don’t count.&lt;/li&gt;&lt;li&gt;Win ratio: the larger win count of a pair divided by the smaller.&lt;/li&gt;&lt;li&gt;A set is cyclic when 1 beats 2, 2 beats 3 and 3 beats 1 (or the reverse: 1 beats 3, 3 beats 2, 2 beats 1). Its quality is the mean of the three winners’ probabilities; the search takes only sets of higher quality. The best for six faces up to 6 is 17/27.&lt;/li&gt;&lt;li&gt;Top right: 1 − (1 − p^k)^n, where p is the mean win probability: the chance that at least one of n rounds of k throws hits with every throw. For k ≥ 2 this is not the probability of at least k hits in n throws; the result box’s tool tip gives that one, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;After “=&amp;gt;”, the line beside the mean win probability says whether the set is cyclic and which way round (→ means “beats”, = “evenly matched”). While the face grid shows another set than the one last compared, the results are in italics until “=&amp;gt;” compares again.&lt;/li&gt;&lt;li&gt;Binomial row: C(n, k) · p^k · q^(n − k) with q = 1 − p, and F(k), the probability of at most k hits.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keyboard&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab moves through the face grid row by row, then on.&lt;/li&gt;&lt;li&gt;Enter presses the focused button; in a face box it runs “=&amp;gt;”, in the boxes for n, k and p “Compute”.&lt;/li&gt;&lt;li&gt;F1 opens this help, Esc closes it.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+O (“Prove the optimum …”, also in the context menu of a face box and of the quality) searches every set with faces from 1 to 6 or 9, as “max 6”/“max 9” says, with equal sums when “Sums” is ticked: the best quality possible, how many sets reach it, each of them, and how far the search is from it. Enter or a double click puts a set into the face grid; Esc cancels.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Copying and pasting sets&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ctrl+Shift+C (or “Copy set” in a face box’s context menu) copies the set as three lines of six numbers; a spreadsheet takes it as a 3 × 6 block.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+V (“Paste set”) fills the whole grid with 18 numbers, the die of the chosen box with 6; a single number replaces what the chosen box holds. Separators: blanks, tabs, line breaks, semicolons and, where the decimal separator is not a comma, commas. Anything else is refused as a whole; the reason appears at the box. Pasting does not compare the dice; “=&amp;gt;” does that.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+R (“Copy comparison”) copies the last comparison with the exact fractions as tab-separated lines.&lt;/li&gt;&lt;li&gt;Ctrl+C and Ctrl+V copy and paste text in a box as usual.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Rundgang&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Einen Satz laden.&lt;/b&gt; Die sieben Knöpfe in der Mitte legen einen vorgegebenen Satz ins Würfelfeld oben links. Oder die Seiten selbst eintragen: eine Zeile je Würfel, sechs Felder je Zeile.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„=&amp;gt;“&lt;/b&gt; liest die achtzehn Seiten und vergleicht die Würfel paarweise: Summen, Siege je Paar, Gewinn-Wahrscheinlichkeiten, Qualitätsquotienten und die mittlere Gewinn-Wahrscheinlichkeit. Jedes Ergebnisfeld sagt in seinem Tooltip, was es zeigt, und nennt den genauen Bruch.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„berechnen“&lt;/b&gt; rechnet mit n Würfen und k Treffern; mit „Wahrscheinlichkeit vorgeben“ füllt es die Binomialzeile unten.&lt;/li&gt;&lt;li&gt;&lt;b&gt;„optwin“&lt;/b&gt; sucht vom aktuellen Satz aus zufällig nach besseren zyklischen Sätzen; &lt;b&gt;„Halt“&lt;/b&gt; beendet die Suche sofort. Der beste Satz bleibt im Würfelfeld.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Siege von Würfel a gegen b: die Seitenpaare (i, j), in denen a die höhere Zahl zeigt, von 36.&lt;/li&gt;&lt;li&gt;Gewinn-Wahrscheinlichkeit p(a, b) = Siege(a, b) / (Siege(a, b) + Siege(b, a)); gleiche Zahlen zählen nicht.&lt;/li&gt;&lt;li&gt;Qualitätsquotient: die größere Siegzahl eines Paares geteilt durch die kleinere.&lt;/li&gt;&lt;li&gt;Zyklisch ist ein Satz, in dem 1 gegen 2, 2 gegen 3 und 3 gegen 1 gewinnt (oder alle umgekehrt). Seine Qualität ist das Mittel der drei Gewinn-Wahrscheinlichkeiten der Sieger; die Suche übernimmt nur Sätze mit höherer Qualität. Das Beste für sechs Seiten bis 6 ist 17/27.&lt;/li&gt;&lt;li&gt;Oben rechts: 1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: dass von n Runden zu je k Würfen mindestens eine mit jedem Wurf trifft. Für k ≥ 2 ist das nicht die Wahrscheinlichkeit für mindestens k Treffer in n Würfen; die nennt der Tooltip des Ergebnisfelds, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;Unter der mittleren Gewinn-Wahrscheinlichkeit steht nach „=&amp;gt;“, ob der Satz zyklisch ist und in welcher Richtung (→ heißt „schlägt“, = „gleich stark“). Zeigt das Würfelfeld einen anderen Satz als den zuletzt verglichenen, stehen die Ergebnisse kursiv, bis „=&amp;gt;“ wieder vergleicht.&lt;/li&gt;&lt;li&gt;Binomialzeile: C(n, k) · p^k · q^(n − k) mit q = 1 − p, und F(k), die Wahrscheinlichkeit für höchstens k Treffer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tastatur&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab geht durch das Würfelfeld Zeile für Zeile, dann weiter.&lt;/li&gt;&lt;li&gt;Enter drückt den Knopf mit dem Fokus; in einem Würfelfeld führt es „=&amp;gt;“ aus, in den Feldern für n, k und p „berechnen“.&lt;/li&gt;&lt;li&gt;F1 öffnet diese Hilfe, Esc schließt sie.&lt;/li&gt;&lt;li&gt;F2 (auch im Kontextmenü der Ergebnisfelder) öffnet die Ansicht „Wer schlägt wen“: für jedes Paar des letzten Vergleichs das Feld von 6 × 6 Seitenpaaren, jedes in der Farbe des Würfels, der es gewinnt; sie folgt jedem „=&amp;gt;“ und lässt sich als Bild kopieren und als PNG oder SVG speichern.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+O („Optimum beweisen …“, auch im Kontextmenü eines Würfelfelds und der Qualität) durchsucht alle Sätze mit Seiten von 1 bis 6 oder 9, wie „max 6“/„max 9“ es sagt, mit gleichen Summen, wenn „Summ“ gesetzt ist: die beste mögliche Qualität, wie viele Sätze sie erreichen, jeder davon, und wie weit die Suche davon entfernt ist. Enter oder ein Doppelklick legt einen Satz ins Würfelfeld; Esc bricht ab.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sätze kopieren und einfügen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Strg+Umschalt+C (oder „Satz kopieren“ im Kontextmenü eines Würfelfelds) kopiert den Satz als drei Zeilen zu sechs Zahlen; eine Tabellenkalkulation nimmt ihn als Block 3 × 6.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+V („Satz einfügen“) füllt mit 18 Zahlen das ganze Feld, mit 6 Zahlen den Würfel des gewählten Felds; eine einzelne Zahl ersetzt den Inhalt des gewählten Felds. Trennzeichen: Leerzeichen, Tabulatoren, Zeilenumbrüche, Semikolons und, wo das Dezimalzeichen kein Komma ist, Kommas. Anderes wird als Ganzes abgelehnt; der Grund erscheint am Feld. Einfügen vergleicht nicht: dafür „=&amp;gt;“.&lt;/li&gt;&lt;li&gt;Strg+Umschalt+R („Vergleich kopieren“) kopiert den letzten Vergleich mit den genauen Brüchen als Zeilen mit Tabulatoren.&lt;/li&gt;&lt;li&gt;Strg+C und Strg+V kopieren und fügen wie gewohnt Text in einem Feld ein.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Tour&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Load a set.&lt;/b&gt; The seven buttons in the middle put a preset set into the face grid at the top left. Or type the faces yourself: one row per die, six boxes each.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“=&amp;gt;”&lt;/b&gt; reads the eighteen faces and compares the dice pairwise: sums, wins per pair, win probabilities, win ratios and the mean win probability. Every result box says in its tool tip what it shows and gives the exact fraction.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“Compute”&lt;/b&gt; works with n throws and k hits; with “Set a probability” it fills the binomial row at the bottom.&lt;/li&gt;&lt;li&gt;&lt;b&gt;“optwin”&lt;/b&gt; searches at random from the current set for better cyclic sets; &lt;b&gt;“Stop”&lt;/b&gt; ends the search at once. The best set stays in the face grid.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Formulas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wins of die a against b: the pairs of faces (i, j) in which a shows the higher number, out of 36.&lt;/li&gt;&lt;li&gt;Win probability p(a, b) = wins(a, b) / (wins(a, b) + wins(b, a)); ties don’t count.&lt;/li&gt;&lt;li&gt;Win ratio: the larger win count of a pair divided by the smaller.&lt;/li&gt;&lt;li&gt;A set is cyclic when 1 beats 2, 2 beats 3 and 3 beats 1 (or the reverse: 1 beats 3, 3 beats 2, 2 beats 1). Its quality is the mean of the three winners’ probabilities; the search takes only sets of higher quality. The best for six faces up to 6 is 17/27.&lt;/li&gt;&lt;li&gt;Top right: 1 − (1 − p^k)^n, where p is the mean win probability: the chance that at least one of n rounds of k throws hits with every throw. For k ≥ 2 this is not the probability of at least k hits in n throws; the result box’s tool tip gives that one, P(X ≥ k) = 1 − F(k − 1).&lt;/li&gt;&lt;li&gt;After “=&amp;gt;”, the line beside the mean win probability says whether the set is cyclic and which way round (→ means “beats”, = “evenly matched”). While the face grid shows another set than the one last compared, the results are in italics until “=&amp;gt;” compares again.&lt;/li&gt;&lt;li&gt;Binomial row: C(n, k) · p^k · q^(n − k) with q = 1 − p, and F(k), the probability of at most k hits.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keyboard&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Tab moves through the face grid row by row, then on.&lt;/li&gt;&lt;li&gt;Enter presses the focused button; in a face box it runs “=&amp;gt;”, in the boxes for n, k and p “Compute”.&lt;/li&gt;&lt;li&gt;F1 opens this help, Esc closes it.&lt;/li&gt;&lt;li&gt;F2 (also in the result boxes’ context menu) opens the view “Who beats whom”: for each pair of the last comparison the 6 × 6 grid of face pairs, each in the colour of the die that wins it; it follows every “=&amp;gt;” and can be copied as an image and saved as PNG or SVG.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+O (“Prove the optimum …”, also in the context menu of a face box and of the quality) searches every set with faces from 1 to 6 or 9, as “max 6”/“max 9” says, with equal sums when “Sums” is ticked: the best quality possible, how many sets reach it, each of them, and how far the search is from it. Enter or a double click puts a set into the face grid; Esc cancels.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Copying and pasting sets&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ctrl+Shift+C (or “Copy set” in a face box’s context menu) copies the set as three lines of six numbers; a spreadsheet takes it as a 3 × 6 block.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+V (“Paste set”) fills the whole grid with 18 numbers, the die of the chosen box with 6; a single number replaces what the chosen box holds. Separators: blanks, tabs, line breaks, semicolons and, where the decimal separator is not a comma, commas. Anything else is refused as a whole; the reason appears at the box. Pasting does not compare the dice; “=&amp;gt;” does that.&lt;/li&gt;&lt;li&gt;Ctrl+Shift+R (“Copy comparison”) copies the last comparison with the exact fractions as tab-separated lines.&lt;/li&gt;&lt;li&gt;Ctrl+C and Ctrl+V copy and paste text in a box as usual.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -490,6 +541,33 @@ Options:
     <message>
         <source>0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1/2</source>
         <translation>0/0: neither die ever wins; taken as 1/2</translation>
+    </message>
+</context>
+<context>
+    <name>Siegbild</name>
+    <message>
+        <source>%1 gegen %2: %3 zu %4, %5 gleich; p = %6</source>
+        <translation>%1 against %2: %3 to %4, %5 ties; p = %6</translation>
+    </message>
+    <message>
+        <source>Würfel %1</source>
+        <translation>Die %1</translation>
+    </message>
+    <message>
+        <source>der erste Würfel des Paares gewinnt</source>
+        <translation>the pair&apos;s first die wins</translation>
+    </message>
+    <message>
+        <source>der zweite gewinnt</source>
+        <translation>the second wins</translation>
+    </message>
+    <message>
+        <source>gleich</source>
+        <translation>tie</translation>
+    </message>
+    <message>
+        <source>Wer schlägt wen</source>
+        <translation>Who beats whom</translation>
     </message>
 </context>
 <context>

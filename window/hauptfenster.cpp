@@ -75,6 +75,24 @@ void Hauptfenster::verbinden() {
     addAction(m_beweisAktion);
     connect(m_beweisAktion, &QAction::triggered, this, &Hauptfenster::beweisZeigen);
     m_austausch->setzeBeweisAktion(m_beweisAktion);
+
+    m_ansichtAktion = new QAction(tr("Ansicht: wer schlägt wen"), this);
+    m_ansichtAktion->setShortcut(QKeySequence(Qt::Key_F2));
+    m_ansichtAktion->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_ansichtAktion);
+    connect(m_ansichtAktion, &QAction::triggered, this, &Hauptfenster::ansichtZeigen);
+    m_austausch->setzeAnsichtAktion(m_ansichtAktion);
+}
+
+// One view window; a second F2 brings it forward.
+void Hauptfenster::ansichtZeigen() {
+    if (!m_ansicht) {
+        m_ansicht = new Ansichtsfenster(*m_vergleich, this);
+        m_ansicht->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_ansicht->show();
+    m_ansicht->raise();
+    m_ansicht->activateWindow();
 }
 
 // For the range and option the window shows; a proof already open gives way to the new one.
@@ -147,6 +165,8 @@ void Hauptfenster::closeEvent(QCloseEvent *event) {
     m_treffer->beenden();
     if (m_beweisfenster)
         m_beweisfenster->reject();
+    if (m_ansicht)
+        m_ansicht->close();
     QWidget::closeEvent(event);
 }
 

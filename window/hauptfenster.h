@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ansichtsfenster.h"
 #include "beweisfenster.h"
 #include "elemente.h"
 #include "hilfe.h"
@@ -62,6 +63,9 @@ public:
     // window while it is open.
     QAction *beweisAktion() const { return m_beweisAktion; }
     Beweisfenster *beweisfenster() const { return m_beweisfenster; }
+    // The view window (F2, and in the result boxes' menus), once it is open.
+    QAction *ansichtAktion() const { return m_ansichtAktion; }
+    Ansichtsfenster *ansichtsfenster() const { return m_ansicht; }
 
     // The emblem: centre and size in twips, magenta, below the search's column.
     static constexpr float kEmblemX = 10500, kEmblemY = 5000, kEmblemGroesse = 150;
@@ -83,6 +87,7 @@ private:
     void vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ);
     void hilfeZeigen();
     void beweisZeigen();
+    void ansichtZeigen();
 
     Elemente m_el;
     vantrosk::Wuerfelsatz m_augen;
@@ -94,4 +99,6 @@ private:
     QPointer<Hilfe> m_hilfe;
     QAction *m_beweisAktion = nullptr;
     QPointer<Beweisfenster> m_beweisfenster;
+    QAction *m_ansichtAktion = nullptr;
+    QPointer<Ansichtsfenster> m_ansicht;
 };

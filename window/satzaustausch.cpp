@@ -75,6 +75,8 @@ void Satzaustausch::kontextmenue(QLineEdit *b, const QPoint &wo, bool seite) {
     menue->addAction(m_vergleichKopieren);
     if (m_beweis && (seite || b == m_el.box(Id::txt_qb)))
         menue->addAction(m_beweis);
+    if (m_ansicht && !seite)
+        menue->addAction(m_ansicht);
     menue->popup(b->mapToGlobal(wo));
 }
 

@@ -28,6 +28,8 @@ public:
 
     // An action the face boxes' and the quality box's menus offer too.
     void setzeBeweisAktion(QAction *aktion) { m_beweis = aktion; }
+    // An action the result boxes' menus offer.
+    void setzeAnsichtAktion(QAction *aktion) { m_ansicht = aktion; }
 
     // A preset loaded: its name goes with the copied comparison while the grid shows it.
     void vorgabeGeladen(vantrosk::Vorgabe vorgabe, const QString &name);
@@ -49,6 +51,7 @@ private:
     QAction *m_satzEinfuegen = nullptr;
     QAction *m_vergleichKopieren = nullptr;
     QAction *m_beweis = nullptr;
+    QAction *m_ansicht = nullptr;
     // The face box whose context menu is open, while it is.
     QPointer<QMenu> m_menue;
     QPointer<QLineEdit> m_menueSeite;

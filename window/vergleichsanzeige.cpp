@@ -60,6 +60,7 @@ void Vergleichsanzeige::zeigen(const vantrosk::Vergleich &v) {
                                Hauptfenster::tr("→ heißt „schlägt“, = heißt „gleich stark“."));
     m_summenVomVergleich = true;
     veraltetPruefen(true);
+    emit neuerVergleich();
 }
 
 void Vergleichsanzeige::zeigeSatz(const vantrosk::Wuerfelsatz &satz, bool summenVonSuche) {

@@ -35,6 +35,10 @@ public:
     // A box's tool tip: its explanation, then the exact value of what it shows.
     void setzeGenau(steuerelemente::Id id, const QString &genau);
 
+signals:
+    // "=>" has compared a set: what follows the comparison draws again.
+    void neuerVergleich();
+
 private:
     void setzeTipp(QWidget *w, const QString &tipp);
     std::vector<QWidget *> ergebnisse() const;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "vergleich.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QRgb>
+#include <QString>
+
+class QPainter;
+
+// Who beats whom, as a picture: for each pair 1-2, 2-3, 3-1 of a compared set the 6 x 6 grid of
+// its faces (die a's ascending down, die b's ascending across), each cell coloured by the face
+// that wins it, with the win counts and the exact probability under the grid, a legend and the
+// verdict as the caption. Drawn with QPainter only, so that the same drawing becomes a picture
+// on screen, a PNG and an SVG.
+namespace siegbild {
+
+inline constexpr QRgb kA = qRgb(70, 130, 180);       // die a wins
+inline constexpr QRgb kB = qRgb(230, 150, 40);       // die b wins
+inline constexpr QRgb kGleich = qRgb(200, 200, 200); // a tie
+inline constexpr int kBreite = 720, kHoehe = 330;    // logical pixels
+
+// The cell of face i of die a against face j of die b (both from 0, faces ascending) in the
+// grid of pair p (0: 1-2, 1: 2-3, 2: 3-1).
+QRectF zelle(int p, int i, int j);
+
+void zeichnen(QPainter &maler, const vantrosk::Vergleich &v);
+QImage bild(const vantrosk::Vergleich &v, qreal pixelProPunkt = 1);
+bool alsSvgSpeichern(const vantrosk::Vergleich &v, const QString &pfad);
+// The picture in words, for a screen reader: the verdict, each pair's counts, ties and
+// probability.
+QString text(const vantrosk::Vergleich &v);
+
+} // namespace siegbild
