@@ -138,6 +138,7 @@ Optimieren::Stand Optimieren::weiter(const Optionen &optionen, const Grenze &gre
         m_qb = simd::qualitaet(e.punkte);
         ++m_v;
         m_bester = Kandidat();
+        m_verbesserungen.push_back({lauf.it, std::chrono::steady_clock::now(), m_qb, m_bester});
         lauf.schwelle = e.punkte;
         tabellenBauen(z.tabellenAugenMax);
     }

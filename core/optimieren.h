@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vantrosk {
 
@@ -22,6 +23,14 @@ struct Grenze {
 struct Optionen {
     std::uint8_t Augen_max = 6; // "max 6" / "max 9": the highest face a raise may produce
     bool summ = true;           // "Summ": only candidates whose three dice have equal sums
+};
+
+// An improvement the search made: the pass it came in, when, its quality and its set.
+struct Verbesserung {
+    std::int64_t It;
+    std::chrono::steady_clock::time_point wann;
+    double Qb;
+    Wuerfelsatz satz;
 };
 
 // The random search as an object that can stop and go on: the window runs it in slices from
@@ -57,6 +66,8 @@ public:
     // Candidates generated so far, retries for equal sums included.
     std::int64_t erzeugteKandidaten() const;
     const Kern &kern() const { return *m_kern; }
+    // Every improvement since the start, in order.
+    const std::vector<Verbesserung> &verbesserungen() const { return m_verbesserungen; }
 
 private:
     friend struct Pruefzugang;
@@ -75,6 +86,7 @@ private:
     std::int64_t m_v = 0;
     bool m_abbruch = false;
     bool m_beendet = false;
+    std::vector<Verbesserung> m_verbesserungen;
 };
 
 } // namespace vantrosk

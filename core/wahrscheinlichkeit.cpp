@@ -127,6 +127,19 @@ double binomMindestens(double p, std::int16_t n, std::int16_t k) {
     return oben ? summe : 1 - summe;
 }
 
+std::vector<double> binomTerme(double p, std::int16_t n) {
+    std::vector<double> t(std::size_t(std::max<int>(n, 0)) + 1, 0.0);
+    if (n < 0)
+        return {};
+    if (p <= 0 || p >= 1) {
+        t[p <= 0 ? 0 : std::size_t(n)] = 1;
+        return t;
+    }
+    for (int j = 0; j <= n; ++j)
+        t[std::size_t(j)] = std::exp(logTerm(n, j, p, 1 - p));
+    return t;
+}
+
 Binomergebnis Binom_Verteilung(float p, std::int16_t n, std::int16_t k) {
     const float q = 1 - p;
     const double dp = p, dq = q;

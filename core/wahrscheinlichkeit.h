@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace vantrosk {
 
@@ -16,6 +17,10 @@ float Wahrsch_Mindest(float p, std::int16_t n, std::int16_t k);
 // the probability of at least k hits that 1 - (1 - p^k)^n is not for k >= 2. 1 for k <= 0,
 // 0 for k > n.
 double binomMindestens(double p, std::int16_t n, std::int16_t k);
+
+// Every term P(X = j), j = 0..n, of the binomial distribution for n trials with hit
+// probability p, in double; terms below the smallest double are 0.
+std::vector<double> binomTerme(double p, std::int16_t n);
 
 struct Binomergebnis {
     double P; // C(n, k) p^k q^(n-k)

@@ -2,13 +2,17 @@
 // words for a screen reader, following "=>", its PNG and SVG, its place remembered.
 #include "fensterprobe.h"
 #include "siegbild.h"
+#include "verteilungsbild.h"
 #include "vorgaben.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -40,6 +44,11 @@ private slots:
     void followsTheMainWindow();
     void pngAndSvg();
     void itsPlaceIsRemembered();
+    void barsSumToOne_data();
+    void barsSumToOne();
+    void kMarkedOnItsBarAndTheSumsShaded();
+    void largeNShowsTheVisibleRangeAndSaysSo();
+    void historyIsTheSearchsImprovementsInOrder();
 };
 
 // Rows of die a's faces ascending, columns of die b's: A where a wins, B where b wins, = a tie.
@@ -101,10 +110,12 @@ void tst_Ansicht::wordsForAScreenReader() {
 void tst_Ansicht::followsTheMainWindow() {
     Ansichtsfenster *a = ansicht();
     auto *bild = a->findChild<QWidget *>("bild_Siege");
-    QVERIFY(!bild->isVisible()); // nothing compared yet
+    // Nothing compared yet: nothing to say, nothing to save.
+    QCOMPARE(bild->accessibleDescription(), QString());
+    QVERIFY(!a->findChild<QPushButton *>("cmd_PNG")->isEnabled());
     klick("cmd_normal");
     klick("cmd_Einlesen");
-    QVERIFY(bild->isVisible());
+    QVERIFY(a->findChild<QPushButton *>("cmd_PNG")->isEnabled());
     QVERIFY(bild->accessibleDescription().startsWith(QStringLiteral("Nicht zyklisch")));
     klick("cmd_top");
     klick("cmd_Einlesen");
@@ -145,6 +156,113 @@ void tst_Ansicht::itsPlaceIsRemembered() {
     a->close();
     QTRY_VERIFY(!fenster->ansichtsfenster());
     QCOMPARE(ansicht()->size(), groesse);
+}
+
+void tst_Ansicht::barsSumToOne_data() {
+    QTest::addColumn<double>("p");
+    QTest::addColumn<int>("n");
+    // clang-format off
+    QTest::newRow("p 1/2, n 10")      << 0.5                << 10;
+    QTest::newRow("p 1/4, n 7")       << 0.25               << 7;
+    QTest::newRow("p 17/27, n 100")   << double(0.6296297f) << 100;
+    QTest::newRow("p 1/100, n 1000")  << 0.01               << 1000;
+    QTest::newRow("p 1/2, n 32767")   << 0.5                << 32767;
+    QTest::newRow("p 0.9, n 32767")   << 0.9                << 32767;
+    // clang-format on
+}
+
+void tst_Ansicht::barsSumToOne() {
+    QFETCH(double, p);
+    QFETCH(int, n);
+    const auto d = verteilungsbild::daten(p, std::int16_t(n), std::int16_t(n / 3));
+    QCOMPARE(int(d.terme.size()), n + 1);
+    double alle = 0, gezeigt = 0;
+    for (int j = 0; j <= n; ++j) {
+        alle += d.terme[std::size_t(j)];
+        if (j >= d.von && j <= d.bis)
+            gezeigt += d.terme[std::size_t(j)];
+    }
+    QVERIFY2(std::fabs(alle - 1) < 1e-9, qPrintable(QString::number(alle, 'g', 17)));
+    QVERIFY2(gezeigt > 1 - 1e-4, qPrintable(QString::number(gezeigt, 'g', 17)));
+}
+
+// p 1/2, n 10, k 3, typed into the binomial row: worked out by hand, F(3) = (1 + 10 + 45 +
+// 120) / 1024 and 1 - F(2) = 1 - 56/1024.
+void tst_Ansicht::kMarkedOnItsBarAndTheSumsShaded() {
+    el<QCheckBox>("Check_vorgeb")->setChecked(true);
+    box("txt_p_vorgeb")->setText(QStringLiteral("0,5"));
+    box("txt_k")->setText(QStringLiteral("3"));
+    klick("cmd_berech");
+    Ansichtsfenster *a = ansicht();
+    a->zeigeReiter(Ansichtsfenster::Verteilung);
+    const auto d = verteilungsbild::daten(0.5, 10, 3);
+    QCOMPARE(d.bisK, 176.0 / 1024);
+    QCOMPARE(d.abK, 968.0 / 1024);
+    const QString worte = a->findChild<QWidget *>("bild_Verteilung")->accessibleDescription();
+    QVERIFY2(worte.contains(QStringLiteral("P(X ≤ 3) = F(3) = 0,171875")), qPrintable(worte));
+    QVERIFY2(worte.contains(QStringLiteral("P(X ≥ 3) = 1 − F(2) = 0,9453125")), qPrintable(worte));
+    const QImage bild = a->bild();
+    const qreal dpr = bild.devicePixelRatio();
+    const auto farbe = [&](QPointF punkt) {
+        return bild.pixel((punkt * dpr).toPoint()) & 0xFFFFFF;
+    };
+    const auto unten = [&](int j) {
+        const QRectF b = verteilungsbild::balken(d, j);
+        return QPointF(b.center().x(), b.bottom() - 2);
+    };
+    QCOMPARE(farbe(verteilungsbild::marke(d).center()), verteilungsbild::kMarke & 0xFFFFFF);
+    QCOMPARE(farbe(unten(3)), verteilungsbild::kK & 0xFFFFFF);
+    QCOMPARE(farbe(unten(2)), verteilungsbild::kBis & 0xFFFFFF);
+    QCOMPARE(farbe(unten(4)), verteilungsbild::kAb & 0xFFFFFF);
+    // The mark stands over k's bar alone.
+    const QRectF m = verteilungsbild::marke(d);
+    QVERIFY(m.center().x() > verteilungsbild::balken(d, 3).left() &&
+            m.center().x() < verteilungsbild::balken(d, 3).right());
+}
+
+void tst_Ansicht::largeNShowsTheVisibleRangeAndSaysSo() {
+    const auto d = verteilungsbild::daten(0.5, 32767, 16384);
+    QVERIFY(d.von > 15000 && d.bis < 17800);
+    // Odd n, p 1/2: P(X >= 16384) is one half, P(X <= 16384) one half and the middle term.
+    QVERIFY(std::fabs(d.abK - 0.5) < 1e-12);
+    QVERIFY(std::fabs(d.bisK - (0.5 + d.terme[16384])) < 1e-12);
+    QVERIFY(verteilungsbild::text(d).contains(
+        QStringLiteral("Gezeigt: j = %1 bis %2").arg(d.von).arg(d.bis)));
+}
+
+// The history against a search run apart in the core from the same seed, start and options:
+// the same improvements, in order; a chosen entry's set goes into the grid; a new search begins
+// a new history.
+void tst_Ansicht::historyIsTheSearchsImprovementsInOrder() {
+    fenster->setzeSaat(777);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    Ansichtsfenster *a = ansicht();
+    a->zeigeReiter(Ansichtsfenster::Verlauf);
+    klick("cmd_optwin");
+    QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
+    klick("cmd_Halt");
+    auto *liste = a->findChild<QListWidget *>("lst_Verlauf");
+    QCOMPARE(QString::number(liste->count()), text("txt_Verbess"));
+
+    const vantrosk::Wuerfelsatz start = vantrosk::augenVon(Vorgabe::normal);
+    vantrosk::Zufall zufall(777);
+    vantrosk::Optimieren o(start, vantrosk::Paarvergleich(start).p_mittel, zufall);
+    while (o.V() < liste->count())
+        o.weiter(vantrosk::Optionen{6, true}, vantrosk::Grenze{1000, vantrosk::Grenze{}.bis});
+    for (int i = 0; i < liste->count(); ++i) {
+        const vantrosk::Verbesserung &v = o.verbesserungen()[std::size_t(i)];
+        QVERIFY2(liste->item(i)->text().startsWith(QStringLiteral("Durchlauf %1, nach ").arg(v.It)),
+                 qPrintable(liste->item(i)->text()));
+        liste->setCurrentRow(i);
+        QCOMPARE(gezeigterSatz(), v.satz);
+    }
+    QVERIFY(liste->item(liste->count() - 1)->text().contains(QStringLiteral("17/27")));
+    klick("cmd_top");
+    klick("cmd_Einlesen");
+    klick("cmd_optwin");
+    QCOMPARE(liste->count(), 0);
+    klick("cmd_Halt");
 }
 
 QTEST_MAIN(tst_Ansicht)

@@ -1,41 +1,55 @@
 #include "ansichtsfenster.h"
 
 #include "siegbild.h"
+#include "verlaufsbild.h"
+#include "verteilungsbild.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSvgGenerator>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// The picture drawn to fit its widget, keeping its proportions.
+// A picture drawn to fit its widget, keeping its proportions; a text where there is none yet.
 class Bildfeld : public QWidget {
 public:
-    Bildfeld(const Vergleichsanzeige &v, QWidget *eltern) : QWidget(eltern), m_v(v) {
-        setMinimumSize(siegbild::kBreite / 2, siegbild::kHoehe / 2);
+    Bildfeld(QSize groesse, std::function<bool()> da, std::function<void(QPainter &)> zeichnen,
+             QString leer, QWidget *eltern)
+        : QWidget(eltern), m_groesse(groesse), m_da(std::move(da)), m_zeichnen(std::move(zeichnen)),
+          m_leer(std::move(leer)) {
+        setMinimumSize(groesse / 2);
     }
-    QSize sizeHint() const override { return {siegbild::kBreite, siegbild::kHoehe}; }
+    QSize sizeHint() const override { return m_groesse; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter maler(this);
+        if (!m_da()) {
+            maler.drawText(rect(), Qt::AlignCenter, m_leer);
+            return;
+        }
         maler.setRenderHint(QPainter::Antialiasing);
         const qreal mass =
-            std::min(width() / qreal(siegbild::kBreite), height() / qreal(siegbild::kHoehe));
+            std::min(width() / qreal(m_groesse.width()), height() / qreal(m_groesse.height()));
         maler.scale(mass, mass);
-        siegbild::zeichnen(maler, m_v.vergleich());
+        m_zeichnen(maler);
     }
 
 private:
-    const Vergleichsanzeige &m_v;
+    QSize m_groesse;
+    std::function<bool()> m_da;
+    std::function<void(QPainter &)> m_zeichnen;
+    QString m_leer;
 };
 
 QSettings einstellungen() {
@@ -44,14 +58,45 @@ QSettings einstellungen() {
 
 } // namespace
 
-Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_vergleich(vergleich) {
+Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Trefferanzeige &treffer,
+                                 const Suchanzeige &suche, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_vergleich(vergleich), m_treffer(treffer), m_suche(suche) {
     setObjectName(QStringLiteral("frm_Ansicht"));
-    setWindowTitle(tr("Vantrosk – Wer schlägt wen"));
-    m_bild = new Bildfeld(vergleich, this);
-    m_bild->setObjectName(QStringLiteral("bild_Siege"));
-    m_leer = new QLabel(tr("Noch kein Vergleich: erst „=>“ klicken."), this);
-    m_leer->setAlignment(Qt::AlignCenter);
+    setWindowTitle(tr("Vantrosk – Ansicht"));
+    m_reiter = new QTabWidget(this);
+    m_bilder[Siege] = new Bildfeld(
+        {siegbild::kBreite, siegbild::kHoehe}, [this] { return m_vergleich.verglichen(); },
+        [this](QPainter &m) { siegbild::zeichnen(m, m_vergleich.vergleich()); },
+        tr("Noch kein Vergleich: erst „=>“ klicken."), this);
+    m_bilder[Siege]->setObjectName(QStringLiteral("bild_Siege"));
+    m_bilder[Verteilung] = new Bildfeld(
+        {verteilungsbild::kBreite, verteilungsbild::kHoehe},
+        [this] { return m_treffer.letzte().has_value(); },
+        [this](QPainter &m) {
+            const auto r = *m_treffer.letzte();
+            verteilungsbild::zeichnen(m, verteilungsbild::daten(r.p, r.n, r.k));
+        },
+        tr("Noch nichts berechnet: erst „berechnen“ klicken."), this);
+    m_bilder[Verteilung]->setObjectName(QStringLiteral("bild_Verteilung"));
+    auto *verlauf = new QWidget(this);
+    m_bilder[Verlauf] = new Bildfeld(
+        {verlaufsbild::kBreite, verlaufsbild::kHoehe}, [] { return true; },
+        [this](QPainter &m) { verlaufsbild::zeichnen(m, m_suche.verlauf()); }, QString(), verlauf);
+    m_bilder[Verlauf]->setObjectName(QStringLiteral("bild_Verlauf"));
+    m_liste = new QListWidget(verlauf);
+    m_liste->setObjectName(QStringLiteral("lst_Verlauf"));
+    connect(m_liste, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0 && std::size_t(zeile) < m_suche.verlauf().size())
+            emit satzGewaehlt(m_suche.verlauf()[std::size_t(zeile)].satz);
+    });
+    auto *verlaufSpalte = new QVBoxLayout(verlauf);
+    verlaufSpalte->setContentsMargins(0, 0, 0, 0);
+    verlaufSpalte->addWidget(m_bilder[Verlauf], 2);
+    verlaufSpalte->addWidget(m_liste, 1);
+    m_reiter->addTab(m_bilder[Siege], tr("Wer schlägt wen"));
+    m_reiter->addTab(m_bilder[Verteilung], tr("Verteilung"));
+    m_reiter->addTab(verlauf, tr("Verlauf der Suche"));
+
     const auto knopf = [this](const QString &text, const char *name, auto wenn) {
         auto *k = new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
@@ -67,12 +112,14 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, QWidget *pa
         knopf(tr("Als SVG speichern …"), "cmd_SVG", [this] { speichernFragen(true); }));
     zeile->addStretch();
     auto *spalte = new QVBoxLayout(this);
-    spalte->addWidget(m_leer);
-    spalte->addWidget(m_bild, 1);
+    spalte->addWidget(m_reiter, 1);
     spalte->addLayout(zeile);
-    resize(siegbild::kBreite + 24, siegbild::kHoehe + 60);
+    resize(siegbild::kBreite + 40, siegbild::kHoehe + 110);
     restoreGeometry(einstellungen().value(QLatin1String(kOrt)).toByteArray());
     connect(&vergleich, &Vergleichsanzeige::neuerVergleich, this, &Ansichtsfenster::aktualisieren);
+    connect(&treffer, &Trefferanzeige::berechnet, this, &Ansichtsfenster::aktualisieren);
+    connect(&suche, &Suchanzeige::verlaufGeaendert, this, &Ansichtsfenster::aktualisieren);
+    connect(m_reiter, &QTabWidget::currentChanged, this, &Ansichtsfenster::aktualisieren);
     aktualisieren();
 }
 
@@ -83,20 +130,68 @@ void Ansichtsfenster::closeEvent(QCloseEvent *event) {
     QWidget::closeEvent(event);
 }
 
+void Ansichtsfenster::zeigeReiter(Reiter r) {
+    m_reiter->setCurrentIndex(int(r));
+}
+
 void Ansichtsfenster::aktualisieren() {
-    const bool da = m_vergleich.verglichen();
-    m_leer->setVisible(!da);
-    m_bild->setVisible(da);
+    // What a screen reader says of each picture.
+    m_bilder[Siege]->setAccessibleName(tr("Wer schlägt wen"));
+    m_bilder[Siege]->setAccessibleDescription(
+        m_vergleich.verglichen() ? siegbild::text(m_vergleich.vergleich()) : QString());
+    m_bilder[Verteilung]->setAccessibleName(tr("Verteilung"));
+    if (const auto r = m_treffer.letzte())
+        m_bilder[Verteilung]->setAccessibleDescription(
+            verteilungsbild::text(verteilungsbild::daten(r->p, r->n, r->k)));
+    m_bilder[Verlauf]->setAccessibleName(tr("Verlauf der Suche"));
+    m_bilder[Verlauf]->setAccessibleDescription(verlaufsbild::text(m_suche.verlauf()));
+    // The list grows with the history; a new search begins it anew.
+    const auto &v = m_suche.verlauf();
+    if (std::size_t(m_liste->count()) > v.size())
+        m_liste->clear();
+    for (std::size_t i = std::size_t(m_liste->count()); i < v.size(); ++i)
+        m_liste->addItem(verlaufsbild::zeile(v[i]));
+    const bool da = m_reiter->currentIndex() == Verlauf ||
+                    (m_reiter->currentIndex() == Siege ? m_vergleich.verglichen()
+                                                       : m_treffer.letzte().has_value());
     for (const char *name : {"cmd_Bild_kopieren", "cmd_PNG", "cmd_SVG"})
         findChild<QPushButton *>(QLatin1String(name))->setEnabled(da);
-    // What a screen reader says of the picture.
-    m_bild->setAccessibleName(tr("Wer schlägt wen"));
-    m_bild->setAccessibleDescription(da ? siegbild::text(m_vergleich.vergleich()) : QString());
-    m_bild->update();
+    for (QWidget *b : m_bilder)
+        b->update();
+}
+
+QSize Ansichtsfenster::groesse() const {
+    switch (m_reiter->currentIndex()) {
+    case Verteilung:
+        return {verteilungsbild::kBreite, verteilungsbild::kHoehe};
+    case Verlauf:
+        return {verlaufsbild::kBreite, verlaufsbild::kHoehe};
+    default:
+        return {siegbild::kBreite, siegbild::kHoehe};
+    }
+}
+
+std::function<void(QPainter &)> Ansichtsfenster::zeichner() const {
+    switch (m_reiter->currentIndex()) {
+    case Verteilung:
+        return [this](QPainter &m) {
+            const auto r = *m_treffer.letzte();
+            verteilungsbild::zeichnen(m, verteilungsbild::daten(r.p, r.n, r.k));
+        };
+    case Verlauf:
+        return [this](QPainter &m) { verlaufsbild::zeichnen(m, m_suche.verlauf()); };
+    default:
+        return [this](QPainter &m) { siegbild::zeichnen(m, m_vergleich.vergleich()); };
+    }
 }
 
 QImage Ansichtsfenster::bild() const {
-    return siegbild::bild(m_vergleich.vergleich(), devicePixelRatioF());
+    const qreal dpr = devicePixelRatioF();
+    QImage b(groesse() * dpr, QImage::Format_RGB32);
+    b.setDevicePixelRatio(dpr);
+    QPainter maler(&b);
+    zeichner()(maler);
+    return b;
 }
 
 bool Ansichtsfenster::alsPngSpeichern(const QString &pfad) const {
@@ -104,7 +199,16 @@ bool Ansichtsfenster::alsPngSpeichern(const QString &pfad) const {
 }
 
 bool Ansichtsfenster::alsSvgSpeichern(const QString &pfad) const {
-    return siegbild::alsSvgSpeichern(m_vergleich.vergleich(), pfad);
+    QSvgGenerator svg;
+    svg.setFileName(pfad);
+    svg.setSize(groesse());
+    svg.setViewBox(QRect(QPoint(0, 0), groesse()));
+    svg.setTitle(m_reiter->tabText(m_reiter->currentIndex()));
+    QPainter maler;
+    if (!maler.begin(&svg))
+        return false;
+    zeichner()(maler);
+    return maler.end();
 }
 
 void Ansichtsfenster::alsBildKopieren() const {
@@ -114,7 +218,7 @@ void Ansichtsfenster::alsBildKopieren() const {
 void Ansichtsfenster::speichernFragen(bool svg) {
     const QString pfad = QFileDialog::getSaveFileName(
         this, svg ? tr("Als SVG speichern") : tr("Als PNG speichern"),
-        svg ? QStringLiteral("wer-schlaegt-wen.svg") : QStringLiteral("wer-schlaegt-wen.png"),
+        svg ? QStringLiteral("vantrosk.svg") : QStringLiteral("vantrosk.png"),
         svg ? tr("SVG-Bilder (*.svg)") : tr("PNG-Bilder (*.png)"));
     if (pfad.isEmpty())
         return;

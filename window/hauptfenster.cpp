@@ -76,7 +76,7 @@ void Hauptfenster::verbinden() {
     connect(m_beweisAktion, &QAction::triggered, this, &Hauptfenster::beweisZeigen);
     m_austausch->setzeBeweisAktion(m_beweisAktion);
 
-    m_ansichtAktion = new QAction(tr("Ansicht: wer schlägt wen"), this);
+    m_ansichtAktion = new QAction(tr("Ansicht …"), this);
     m_ansichtAktion->setShortcut(QKeySequence(Qt::Key_F2));
     m_ansichtAktion->setShortcutContext(Qt::WindowShortcut);
     addAction(m_ansichtAktion);
@@ -87,8 +87,11 @@ void Hauptfenster::verbinden() {
 // One view window; a second F2 brings it forward.
 void Hauptfenster::ansichtZeigen() {
     if (!m_ansicht) {
-        m_ansicht = new Ansichtsfenster(*m_vergleich, this);
+        m_ansicht = new Ansichtsfenster(*m_vergleich, *m_treffer, *m_suche, this);
         m_ansicht->setAttribute(Qt::WA_DeleteOnClose);
+        // As "Satz einfügen" does: the grid shows the set, "=>" compares it.
+        connect(m_ansicht, &Ansichtsfenster::satzGewaehlt, this,
+                [this](const vantrosk::Wuerfelsatz &s) { m_vergleich->zeigeSatz(s); });
     }
     m_ansicht->show();
     m_ansicht->raise();

@@ -31,6 +31,9 @@ void Suchanzeige::starten(const vantrosk::Wuerfelsatz &augen) {
     m_gezeigtV = 0;
     m_gezeigtZyklen = 0;
     m_gefunden.reset();
+    m_verlauf.clear();
+    m_anfang = std::chrono::steady_clock::now();
+    emit verlaufGeaendert();
     schreibe(m_el.box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
     m_vergleich.setzeGenau(Id::txt_qb, m_vergleich.verglichen()
                                            ? satztext::bruch(vantrosk::pMittelExakt(start))
@@ -64,6 +67,13 @@ void Suchanzeige::zeigen(const vantrosk::Optimieren &s) {
     schreibe(m_el.box(Id::txt_Iterat), zahltext::ganz(s.It()));
     if (!verbessert)
         return;
+    // Every improvement of the slice, not only its last: the search keeps them.
+    for (std::size_t i = m_verlauf.size(); i < s.verbesserungen().size(); ++i) {
+        const vantrosk::Verbesserung &v = s.verbesserungen()[i];
+        m_verlauf.push_back({v.It, std::chrono::duration<double>(v.wann - m_anfang).count(),
+                             vantrosk::pMittelExakt(vantrosk::Paarvergleich(v.satz)), v.satz});
+    }
+    emit verlaufGeaendert();
     m_gezeigtV = s.V();
     const auto summen = s.summen();
     for (int d = 1; d <= 3; ++d)

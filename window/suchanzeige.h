@@ -4,11 +4,14 @@
 #include "optimieren.h"
 #include "suchlauf.h"
 #include "vergleichsanzeige.h"
+#include "verlaufsbild.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // "optwin", "Halt" and what the running search shows: the right-hand column's counters and
 // quality, and each improvement's set in the grid.
@@ -31,6 +34,15 @@ public:
     // The exact quality of the best set the running or last search has taken, if any.
     std::optional<vantrosk::Bruch> gefunden() const { return m_gefunden; }
 
+    // Every improvement of the running or last search, in order.
+    using Eintrag = verlaufsbild::Punkt;
+    const std::vector<Eintrag> &verlauf() const { return m_verlauf; }
+
+signals:
+    // The history grew, or a new search began it anew.
+    void verlaufGeaendert();
+
+public:
 private:
     void zeigen(const vantrosk::Optimieren &s);
 
@@ -42,4 +54,6 @@ private:
     // txt_qb after an improvement: the double nearest the exact quality of the best set.
     QString m_qbText;
     std::optional<vantrosk::Bruch> m_gefunden;
+    std::vector<Eintrag> m_verlauf;
+    std::chrono::steady_clock::time_point m_anfang;
 };

@@ -61,6 +61,8 @@ void Trefferanzeige::trefferwahrscheinlichkeit() {
     schreibe(m_el.box(Id::txt_WX), zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)));
     m_vergleich.setzeGenau(Id::txt_WX, satztext::binomMindestensText(p, n, k));
     m_nk = std::pair{n, k};
+    m_letzte = Rechnung{p, n, k};
+    emit berechnet();
 }
 
 QString Trefferanzeige::ueberschrift(const QString &kText, const QString &nText, int k, int n) {
@@ -119,4 +121,6 @@ void Trefferanzeige::binomialreihe() {
     const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, n, k);
     schreibe(term, zahltext::doppelt(e.P));
     schreibe(verteilung, zahltext::einfach(e.F));
+    m_letzte = Rechnung{*p, n, k};
+    emit berechnet();
 }

@@ -25,7 +25,17 @@ public:
     void beenden() { m_hinweis.stop(); }
     // n and k of the last hit probability shown.
     std::optional<std::pair<std::int16_t, std::int16_t>> nk() const { return m_nk; }
+    // p, n and k of the last "berechnen" that computed something, either way.
+    struct Rechnung {
+        double p;
+        std::int16_t n, k;
+    };
+    std::optional<Rechnung> letzte() const { return m_letzte; }
 
+signals:
+    void berechnet();
+
+public:
     // The heading "berechnen" writes, in the window's language, with k and n as typed; k and n
     // as read choose the grammatical number.
     static QString ueberschrift(const QString &kText, const QString &nText, int k, int n);
@@ -45,4 +55,5 @@ private:
     int m_hinweisSchritt = 0;
     QString m_hinweisN;
     std::optional<std::pair<std::int16_t, std::int16_t>> m_nk;
+    std::optional<Rechnung> m_letzte;
 };

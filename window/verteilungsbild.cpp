@@ -1,0 +1,117 @@
+#include "verteilungsbild.h"
+
+#include "wahrscheinlichkeit.h"
+#include "zahltext.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace verteilungsbild {
+
+namespace {
+
+constexpr qreal kLinks = 50, kRechts = 20, kOben = 60, kUnten = 70;
+
+QString zahl(double x) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(x, 'g', 10);
+}
+
+} // namespace
+
+Daten daten(double p, std::int16_t n, std::int16_t k) {
+    Daten d;
+    d.p = p;
+    d.n = n;
+    d.k = k;
+    d.terme = vantrosk::binomTerme(p, n);
+    const double groesster = *std::max_element(d.terme.begin(), d.terme.end());
+    d.von = 0;
+    d.bis = n;
+    while (d.von < n && d.terme[std::size_t(d.von)] < groesster * 1e-6)
+        ++d.von;
+    while (d.bis > 0 && d.terme[std::size_t(d.bis)] < groesster * 1e-6)
+        --d.bis;
+    d.von = std::min(d.von, int(k));
+    d.bis = std::max(d.bis, int(k));
+    for (int j = 0; j <= n; ++j) {
+        if (j <= k)
+            d.bisK += d.terme[std::size_t(j)];
+        if (j >= k)
+            d.abK += d.terme[std::size_t(j)];
+    }
+    return d;
+}
+
+QRectF balken(const Daten &d, int j) {
+    const double groesster = *std::max_element(d.terme.begin(), d.terme.end());
+    const qreal breite = (kBreite - kLinks - kRechts) / qreal(d.bis - d.von + 1);
+    const qreal hoehe = (kHoehe - kOben - kUnten) * d.terme[std::size_t(j)] / groesster;
+    return {kLinks + (j - d.von) * breite, kHoehe - kUnten - hoehe, breite, hoehe};
+}
+
+QRectF marke(const Daten &d) {
+    const QRectF b = balken(d, d.k);
+    return {b.center().x() - 5, kOben - 16, 10, 10};
+}
+
+void zeichnen(QPainter &maler, const Daten &d) {
+    maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
+    maler.setPen(Qt::black);
+    QFont schrift = maler.font();
+    schrift.setPointSizeF(9);
+    maler.setFont(schrift);
+    maler.drawText(
+        QRectF(kLinks, 6, kBreite - kLinks - kRechts, 22), Qt::AlignLeft,
+        QCoreApplication::translate("Verteilungsbild", "P(X = j) bei n = %1 Würfen, p = %2; k = %3")
+            .arg(d.n)
+            .arg(zahltext::einfach(float(d.p)))
+            .arg(d.k));
+    for (int j = d.von; j <= d.bis; ++j) {
+        const QRgb farbe = j < d.k ? kBis : j > d.k ? kAb : kK;
+        QRectF b = balken(d, j);
+        if (b.width() > 3)
+            b.adjust(0.5, 0, -0.5, 0);
+        maler.fillRect(b, QColor(farbe));
+    }
+    const QRectF m = marke(d);
+    maler.setBrush(QColor(kMarke));
+    maler.setPen(Qt::NoPen);
+    maler.drawPolygon(QPolygonF{m.topLeft(), m.topRight(), {m.center().x(), m.bottom()}});
+    maler.setPen(Qt::black);
+    maler.drawLine(QPointF(kLinks, kHoehe - kUnten), QPointF(kBreite - kRechts, kHoehe - kUnten));
+    maler.drawText(QRectF(kLinks - 30, kHoehe - kUnten + 2, 60, 16), Qt::AlignCenter,
+                   QString::number(d.von));
+    maler.drawText(QRectF(kBreite - kRechts - 30, kHoehe - kUnten + 2, 60, 16), Qt::AlignCenter,
+                   QString::number(d.bis));
+    maler.drawText(QRectF(kLinks, kHoehe - kUnten + 20, kBreite - kLinks - kRechts, 48),
+                   Qt::AlignLeft | Qt::TextWordWrap, text(d).section(QLatin1Char('\n'), 1, -1));
+}
+
+QString text(const Daten &d) {
+    QStringList t{QCoreApplication::translate(
+                      "Verteilungsbild", "Binomialverteilung für n = %1 Würfe mit p = %2, k = %3.")
+                      .arg(d.n)
+                      .arg(zahltext::einfach(float(d.p)))
+                      .arg(d.k)};
+    t << QCoreApplication::translate("Verteilungsbild",
+                                     "P(X ≤ %1) = F(%1) = %2 (blau und violett), P(X ≥ %1) = "
+                                     "1 − F(%3) = %4 (violett und orange).")
+             .arg(d.k)
+             .arg(zahl(d.bisK))
+             .arg(d.k - 1)
+             .arg(zahl(d.abK));
+    if (d.von > 0 || d.bis < d.n)
+        t << QCoreApplication::translate("Verteilungsbild",
+                                         "Gezeigt: j = %1 bis %2; außerhalb ist jeder Wert "
+                                         "kleiner als ein Millionstel des größten.")
+                 .arg(d.von)
+                 .arg(d.bis);
+    return t.join(QLatin1Char('\n'));
+}
+
+} // namespace verteilungsbild
