@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -80,6 +81,10 @@ protected:
 
     // In the style the program sets, whatever the environment asks.
     bool oeffnen() {
+        // What the program remembers stays apart from the user's, and every window starts at
+        // 100 %.
+        QStandardPaths::setTestModeEnabled(true);
+        Hauptfenster::einstellungen().remove(QLatin1String(Hauptfenster::kZoomOrt));
         Hauptfenster::stilFestlegen();
         fenster = std::make_unique<Hauptfenster>();
         fenster->show();

@@ -43,6 +43,11 @@ private slots:
     void layoutMatchesTheDrawing();
     void windowIsFixedWithoutMinimizeOrMaximize();
     void looksAsRecordedAtStartUp();
+    void zoomScalesTheWholeWindow_data();
+    void zoomScalesTheWholeWindow();
+    void zoomKeysKeepTheirStepsAndSurviveARestart();
+    void firstStartZoom_data();
+    void firstStartZoom();
     void startUpState();
     void presetThenCompare_data();
     void presetThenCompare();
@@ -135,6 +140,88 @@ void tst_Hauptfenster::layoutMatchesTheDrawing() {
 // The whole window at start-up against a picture taken once and looked over by eye: a place,
 // size, colour or emblem that the control table gets wrong shows here, where a test that walks
 // the same table would not see it. Retaken only on purpose, after a wanted change:
+// Places and sizes are the drawn twips times the zoom over 15, worked out by hand here for the
+// window, the first face box and the "=>" button; fonts grow alike; the emblem follows.
+void tst_Hauptfenster::zoomScalesTheWholeWindow_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QSize>("fenster");
+    QTest::addColumn<QRect>("seite");    // txt_w_1(1): 1320, 600, 375 x 285 twips
+    QTest::addColumn<QRect>("einlesen"); // cmd_Einlesen: 5160, 600, 495 x 975 twips
+    // clang-format off
+    QTest::newRow("125 %") << 125 << QSize(1021, 465)  << QRect(110, 50, 31, 24)  << QRect(430, 50, 41, 81);
+    QTest::newRow("150 %") << 150 << QSize(1226, 558)  << QRect(132, 60, 38, 29)  << QRect(516, 60, 50, 98);
+    QTest::newRow("200 %") << 200 << QSize(1634, 744)  << QRect(176, 80, 50, 38)  << QRect(688, 80, 66, 130);
+    // clang-format on
+}
+
+void tst_Hauptfenster::zoomScalesTheWholeWindow() {
+    QFETCH(int, zoom);
+    QFETCH(QSize, fenster);
+    QFETCH(QRect, seite);
+    QFETCH(QRect, einlesen);
+    const double grund = el<QLabel>("lbl_w_1")->font().pointSizeF();
+    this->fenster->setzeZoom(zoom);
+    QCOMPARE(this->fenster->size(), fenster);
+    QCOMPARE(this->seite(1, 1)->geometry(), seite);
+    QCOMPARE(el<QWidget>("cmd_Einlesen")->geometry(), einlesen);
+    QCOMPARE(el<QLabel>("lbl_w_1")->font().pointSizeF(), grund * zoom / 100);
+    // The emblem's circle: its rightmost point at (10650, 5000) twips.
+    const QImage bild = this->fenster->grab().toImage();
+    const qreal dpr = bild.devicePixelRatio();
+    const QPoint punkt(int(10650 * zoom / 1500.0 * dpr), int(5000 * zoom / 1500.0 * dpr));
+    bool magenta = false;
+    for (int dx = -2; dx <= 2 && !magenta; ++dx)
+        for (int dy = -2; dy <= 2 && !magenta; ++dy) {
+            const QColor c = bild.pixelColor(punkt + QPoint(dx, dy));
+            magenta = c.red() > 180 && c.blue() > 180 && c.green() < 120;
+        }
+    QVERIFY(magenta);
+    this->fenster->setzeZoom(100);
+    QCOMPARE(this->fenster->size(), QSize(817, 372));
+}
+
+void tst_Hauptfenster::zoomKeysKeepTheirStepsAndSurviveARestart() {
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    const auto taste = [this](QKeySequence t) {
+        QTest::keySequence(fenster.get(), t);
+        return fenster->zoom();
+    };
+    QCOMPARE(taste(QKeySequence::ZoomOut), 100); // not below 100 %
+    QCOMPARE(taste(QKeySequence::ZoomIn), 125);
+    QCOMPARE(taste(QKeySequence::ZoomIn), 150);
+    fenster.reset();
+    fenster = std::make_unique<Hauptfenster>();
+    QCOMPARE(fenster->zoom(), 150);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    for (int i = 0; i < 6; ++i)
+        taste(QKeySequence::ZoomIn);
+    QCOMPARE(fenster->zoom(), 200); // not above 200 %
+    QCOMPARE(taste(QKeySequence(Qt::CTRL | Qt::Key_0)), 100);
+}
+
+// The first start: 8-point text as large as on a 96-dpi screen.
+void tst_Hauptfenster::firstStartZoom_data() {
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("zoom");
+    // clang-format off
+    QTest::newRow("an ordinary screen") << 96.0  << 100;
+    QTest::newRow("a coarse one")       << 72.0  << 100;
+    QTest::newRow("120 dpi")            << 120.0 << 125;
+    QTest::newRow("just under 144")     << 143.0 << 125;
+    QTest::newRow("144 dpi")            << 144.0 << 150;
+    QTest::newRow("192 dpi")            << 192.0 << 200;
+    QTest::newRow("beyond")             << 300.0 << 200;
+    // clang-format on
+}
+
+void tst_Hauptfenster::firstStartZoom() {
+    QFETCH(double, dpi);
+    QFETCH(int, zoom);
+    QCOMPARE(Hauptfenster::anfangsZoom(dpi), zoom);
+}
+
 // VANTROSK_BILD_NEU=1 build/tests/tst_hauptfenster looksAsRecordedAtStartUp
 void tst_Hauptfenster::looksAsRecordedAtStartUp() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||

@@ -102,21 +102,31 @@ class tst_Lesbarkeit : public QObject, private Fensterprobe {
             QVERIFY2(gesetztWieBreit(box),
                      qPrintable(name + ": " + gezeigt + " not laid out whole at " +
                                 QString::number(w->font().pointSizeF()) + " pt"));
-        QVERIFY2(w->font().pointSizeF() >= passform::kUntergrenze - 1e-9, qPrintable(name));
+        QVERIFY2(w->font().pointSizeF() >= boden() - 1e-9, qPrintable(name));
         if (gezeigt == erwartet)
             return;
         QVERIFY2(darfKuerzen && m_ohneSchrift, qPrintable(name + ": " + gezeigt));
         QVERIFY2(gezeigt.endsWith(QChar(0x2026)), qPrintable(name + ": " + gezeigt));
         QVERIFY2(w->toolTip().endsWith(erwartet), qPrintable(name + ": " + w->toolTip()));
-        QCOMPARE(w->font().pointSizeF(), passform::kUntergrenze);
+        QCOMPARE(w->font().pointSizeF(), boden());
     }
+    // The zoom the window is shown at, and the floor its texts are lowered to at most.
+    double faktor() const { return fenster->zoom() / 100.0; }
+    double boden() const { return passform::kUntergrenze; }
     void pruefeBeschriftung(const char *name, const QString &erwartet) {
         pruefe(el<QWidget>(QLatin1String(name)), erwartet, true);
     }
 
 private slots:
     void initTestCase();
-    void init() { QVERIFY(oeffnen()); }
+    // VANTROSK_ZOOM: the window as the user zooms it, in per cent.
+    void init() {
+        QVERIFY(oeffnen());
+        if (qEnvironmentVariableIsSet("VANTROSK_ZOOM")) {
+            fenster->setzeZoom(qEnvironmentVariableIntValue("VANTROSK_ZOOM"));
+            QCOMPARE(fenster->zoom(), qEnvironmentVariableIntValue("VANTROSK_ZOOM"));
+        }
+    }
     void cleanup() { fenster.reset(); }
 
     void everyInitialTextIsWhole();
@@ -252,11 +262,11 @@ void tst_Lesbarkeit::fittedValuesNeverScroll() {
     const QString wert = QStringLiteral("0,6094276");
     for (QLineEdit *box : fenster->findChildren<QLineEdit *>()) {
         const QRect rahmen = box->geometry();
-        QFont boden = box->font();
-        boden.setPointSizeF(passform::kUntergrenze);
+        QFont untersteSchrift = box->font();
+        untersteSchrift.setPointSizeF(boden());
         for (int breite = rahmen.width() + 40; breite > 0; --breite) {
             box->resize(breite, rahmen.height());
-            if (QFontMetricsF(boden).horizontalAdvance(wert) + 2 > passform::platz(box))
+            if (QFontMetricsF(untersteSchrift).horizontalAdvance(wert) + 2 > passform::platz(box))
                 break;
             passform::fuelle(box, wert);
             QVERIFY2(gesetztWieBreit(box), qPrintable(QStringLiteral("%1, %2 px wide: %3 pt")
@@ -300,7 +310,14 @@ void tst_Lesbarkeit::typedFacesAreWholeOrShowTheirStart() {
         pruefe(seitenbox, wert, false);
         return;
     }
-    QCOMPARE(seitenbox->font().pointSizeF(), passform::kUntergrenze);
+    // Zoomed, the box has grown with its font and the floor has not: a value that needs the
+    // floor at 100 % may just fit, or not; either way it shows its start, at the floor or above.
+    if (fenster->zoom() > 100) {
+        QVERIFY(seitenbox->font().pointSizeF() >= boden());
+        QCOMPARE(seitenbox->cursorPosition(), 0);
+        return;
+    }
+    QCOMPARE(seitenbox->font().pointSizeF(), boden());
     QCOMPARE(seitenbox->cursorPosition(), 0);
     QVERIFY(!ganzGezeigt(seitenbox));
 }
@@ -310,10 +327,10 @@ void tst_Lesbarkeit::typedFacesAreWholeOrShowTheirStart() {
 void tst_Lesbarkeit::shrinksOnlyWhereNeeded() {
     if (m_ohneSchrift)
         QSKIP("sizes are those of the window's own font");
-    QCOMPARE(el<QLabel>("lbl_Qual_Quot")->font().pointSizeF(), 8.25);
-    QCOMPARE(el<QPushButton>("cmd_Einlesen")->font().pointSizeF(), 9.75);
+    QCOMPARE(el<QLabel>("lbl_Qual_Quot")->font().pointSizeF(), 8.25 * faktor());
+    QCOMPARE(el<QPushButton>("cmd_Einlesen")->font().pointSizeF(), 9.75 * faktor());
     // In German "Treffer-Anzahl k bei" is too wide for its 81 pixels at 8.25 pt.
-    if (!qEnvironmentVariableIsSet("VANTROSK_SPRACHE"))
+    if (!qEnvironmentVariableIsSet("VANTROSK_SPRACHE") && fenster->zoom() == 100)
         QVERIFY(el<QLabel>("lbl_k")->font().pointSizeF() < 8.25);
     // A lowered label would not fit one step larger.
     for (QLabel *l : fenster->findChildren<QLabel *>()) {
@@ -322,7 +339,7 @@ void tst_Lesbarkeit::shrinksOnlyWhereNeeded() {
                           [l](const auto &zeile) {
                               return l->objectName() == steuerelemente::objektname(zeile);
                           });
-        const double gebaut = z.punkte > 0 ? z.punkte : 8.25;
+        const double gebaut = (z.punkte > 0 ? z.punkte : 8.25) * faktor();
         if (l->font().pointSizeF() >= gebaut)
             continue;
         QFont groesser = l->font();
@@ -332,9 +349,9 @@ void tst_Lesbarkeit::shrinksOnlyWhereNeeded() {
     }
     // A short value gives the box its size back.
     passform::fuelle(box("txt_qb"), QStringLiteral("0,609427611033122"));
-    QVERIFY(box("txt_qb")->font().pointSizeF() < 8.25);
+    QVERIFY(box("txt_qb")->font().pointSizeF() < 8.25 * faktor());
     passform::fuelle(box("txt_qb"), QStringLiteral("0,5"));
-    QCOMPARE(box("txt_qb")->font().pointSizeF(), 8.25);
+    QCOMPARE(box("txt_qb")->font().pointSizeF(), 8.25 * faktor());
 }
 
 void tst_Lesbarkeit::sumCheckShowsItsGrey() {

@@ -1,5 +1,6 @@
 #include "ansichtsfenster.h"
 
+#include "hauptfenster.h"
 #include "siegbild.h"
 #include "verlaufsbild.h"
 #include "verteilungsbild.h"
@@ -53,7 +54,7 @@ private:
 };
 
 QSettings einstellungen() {
-    return QSettings(QStringLiteral("vantrosk"), QStringLiteral(VANTROSK_ID));
+    return Hauptfenster::einstellungen();
 }
 
 } // namespace

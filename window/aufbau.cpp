@@ -5,11 +5,14 @@
 #include "passform.h"
 
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -120,6 +123,28 @@ void einpassen(QWidget *w, const Zeile &z) {
 
 void Hauptfenster::stilFestlegen() {
     QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void Hauptfenster::setzeZoom(int prozent) {
+    prozent = std::clamp(prozent, kZoomMin, kZoomMax);
+    prozent -= (prozent - kZoomMin) % kZoomSchritt;
+    m_zoom = prozent;
+    const double z = prozent / 100.0;
+    const auto skaliert = [z](int twips) {
+        return int(std::lround(twips * z / steuerelemente::kTwipsProPixel));
+    };
+    setFixedSize(skaliert(steuerelemente::kBreiteTwips), skaliert(steuerelemente::kHoeheTwips));
+    for (const Zeile &zeile : steuerelemente::tabelle()) {
+        QWidget *w = m_el.element(zeile.id, zeile.index);
+        // At 100 % exactly the drawn places: twips / 15, as the window was first laid out.
+        w->setGeometry(
+            prozent == 100
+                ? QRect(px(zeile.ort.x), px(zeile.ort.y), px(zeile.ort.breite), px(zeile.ort.hoehe))
+                : QRect(skaliert(zeile.ort.x), skaliert(zeile.ort.y), skaliert(zeile.ort.breite),
+                        skaliert(zeile.ort.hoehe)));
+        passform::skaliere(w, z);
+    }
+    update();
 }
 
 void Hauptfenster::aufbauen() {

@@ -13,6 +13,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+
+QSettings Hauptfenster::einstellungen() {
+    return QSettings(QStringLiteral("vantrosk"), QStringLiteral(VANTROSK_ID));
+}
 
 Hauptfenster::Hauptfenster(QWidget *parent) : QWidget(parent) {
     aufbauen();
@@ -82,6 +90,29 @@ void Hauptfenster::verbinden() {
     addAction(m_ansichtAktion);
     connect(m_ansichtAktion, &QAction::triggered, this, &Hauptfenster::ansichtZeigen);
     m_austausch->setzeAnsichtAktion(m_ansichtAktion);
+
+    // Zoom, kept for the next start.
+    const auto zoomTaste = [this](const QKeySequence &taste, auto neu) {
+        auto *a = new QAction(this);
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, neu] {
+            setzeZoom(neu(m_zoom));
+            einstellungen().setValue(QLatin1String(kZoomOrt), m_zoom);
+        });
+    };
+    zoomTaste(QKeySequence::ZoomIn, [](int z) { return z + kZoomSchritt; });
+    zoomTaste(QKeySequence(Qt::CTRL | Qt::Key_Equal), [](int z) { return z + kZoomSchritt; });
+    zoomTaste(QKeySequence::ZoomOut, [](int z) { return z - kZoomSchritt; });
+    zoomTaste(QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return kZoomMin; });
+}
+
+int Hauptfenster::anfangsZoom(double punkteJeZoll) {
+    // 8-point text as large as on a 96-dpi screen: the screen's dots per logical pixel's inch
+    // over 96, rounded down to a step.
+    const int prozent = int(punkteJeZoll / 96 * 100);
+    return std::clamp(prozent - prozent % kZoomSchritt, kZoomMin, kZoomMax);
 }
 
 // One view window; a second F2 brings it forward.
@@ -116,6 +147,14 @@ void Hauptfenster::beweisZeigen() {
 
 void Hauptfenster::laden() {
     m_el.el<QCheckBox>(Id::chk_sum)->setChecked(true);
+    const QVariant gespeichert = einstellungen().value(QLatin1String(kZoomOrt));
+    const QScreen *schirm = screen();
+    const int zoom =
+        gespeichert.isValid()
+            ? gespeichert.toInt()
+            : anfangsZoom(schirm ? schirm->physicalDotsPerInch() / schirm->devicePixelRatio() : 96);
+    if (zoom != m_zoom)
+        setzeZoom(zoom);
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     m_suche->setzeSaat(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
@@ -175,5 +214,6 @@ void Hauptfenster::closeEvent(QCloseEvent *event) {
 
 void Hauptfenster::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    painter.scale(m_zoom / 100.0, m_zoom / 100.0);
     Emblem_Zeichnen(painter, kEmblemX, kEmblemY, kEmblemGroesse, 255, 0, 255);
 }

@@ -13,6 +13,7 @@
 #include "vergleichsanzeige.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
 #include <chrono>
@@ -67,6 +68,18 @@ public:
     QAction *ansichtAktion() const { return m_ansichtAktion; }
     Ansichtsfenster *ansichtsfenster() const { return m_ansicht; }
 
+    // The window's zoom in per cent, in steps from 100 to 200: places, sizes, fonts and the
+    // emblem grow together, and every text is fitted again. Remembered across starts.
+    int zoom() const { return m_zoom; }
+    void setzeZoom(int prozent);
+    static constexpr int kZoomMin = 100, kZoomMax = 200, kZoomSchritt = 25;
+    // The zoom a first start picks: 100 % unless the screen is so dense that 8-point text
+    // would be smaller than on a 96-dpi screen (see the README).
+    static int anfangsZoom(double punkteJeZoll);
+    // Where the program keeps what it remembers (the zoom, the view window's place).
+    static QSettings einstellungen();
+    static constexpr const char *kZoomOrt = "fenster/zoom";
+
     // The emblem: centre and size in twips, magenta, below the search's column.
     static constexpr float kEmblemX = 10500, kEmblemY = 5000, kEmblemGroesse = 150;
 
@@ -90,6 +103,7 @@ private:
     void ansichtZeigen();
 
     Elemente m_el;
+    int m_zoom = 100;
     vantrosk::Wuerfelsatz m_augen;
     // The rooms, made once the controls are built.
     std::unique_ptr<Vergleichsanzeige> m_vergleich;

@@ -22,6 +22,12 @@ namespace {
 const char *const kGrundschrift = "vantrosk_grundschrift";
 const char *const kGrundtipp = "vantrosk_grundtipp";
 const char *const kVolltext = "vantrosk_volltext";
+const char *const kUrschrift = "vantrosk_urschrift";
+
+// The floor stays where it is at every zoom: a zoomed window fits its texts at least as well.
+double untergrenze(const QWidget *) {
+    return kUntergrenze;
+}
 
 // QLineEdit keeps this much room on each side of its text inside the frame.
 constexpr int kBoxRand = 2;
@@ -49,8 +55,8 @@ double bedarf(const QWidget *w, const QFont &schrift, const QString &text) {
 QFont passend(const QWidget *w, const QString &text, bool *passt) {
     QFont schrift = grundschrift(w);
     const int breite = platz(w);
-    const double start = schrift.pointSizeF();
-    for (double punkte = start; punkte >= kUntergrenze - 1e-9; punkte -= kSchritt) {
+    const double start = schrift.pointSizeF(), boden = untergrenze(w);
+    for (double punkte = start; punkte >= boden - 1e-9; punkte -= kSchritt) {
         schrift.setPointSizeF(punkte);
         if (bedarf(w, schrift, text) <= breite) {
             *passt = true;
@@ -58,7 +64,7 @@ QFont passend(const QWidget *w, const QString &text, bool *passt) {
         }
     }
     *passt = false;
-    schrift.setPointSizeF(std::min(start, kUntergrenze));
+    schrift.setPointSizeF(std::min(start, boden));
     return schrift;
 }
 
@@ -72,6 +78,7 @@ void setzeSchrift(QWidget *w, const QFont &schrift) {
 
 void merke(QWidget *w) {
     w->setProperty(kGrundschrift, w->font());
+    w->setProperty(kUrschrift, w->font());
     w->setProperty(kGrundtipp, w->toolTip());
 }
 
@@ -137,6 +144,19 @@ void setzeKursiv(QWidget *w, bool kursiv) {
         anpassen(box);
     else
         beschrifte(w, w->property(kVolltext).toString());
+}
+
+void skaliere(QWidget *w, double faktor) {
+    QFont schrift = w->property(kUrschrift).value<QFont>();
+    schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    schrift.setItalic(grundschrift(w).italic());
+    w->setProperty(kGrundschrift, schrift);
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        anpassen(box);
+    else if (w->property(kVolltext).isValid())
+        beschrifte(w, w->property(kVolltext).toString());
+    else
+        setzeSchrift(w, schrift);
 }
 
 void setzeGrundtipp(QWidget *w, const QString &tipp) {

@@ -10,7 +10,8 @@ class QWidget;
 // than its control, the control's font is lowered in small steps down to a readable floor.
 namespace passform {
 
-inline constexpr double kUntergrenze = 7.0; // points: the smallest size still easy to read
+inline constexpr double kUntergrenze = 7.0; // points: the smallest size still easy to read,
+                                            // at 100 %; it grows with the window's zoom
 inline constexpr double kSchritt = 0.25;    // points: the least step a font is lowered by
 
 // Remembers the font and tool tip the control was built with: every later fit starts there.
@@ -29,6 +30,10 @@ void anpassen(QLineEdit *box);
 
 // Sets or clears italics on the font the control was built with and fits its text again.
 void setzeKursiv(QWidget *w, bool kursiv);
+
+// Scales the font the control was built with by faktor (the window's zoom) and fits its text
+// again at the new size.
+void skaliere(QWidget *w, double faktor);
 
 // The tool tip a label or button shows while its caption fits; one that does not fit follows it.
 void setzeGrundtipp(QWidget *w, const QString &tipp);
