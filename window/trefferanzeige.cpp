@@ -21,6 +21,16 @@ Trefferanzeige::Trefferanzeige(const Elemente &el, Vergleichsanzeige &vergleich,
     connect(&m_hinweis, &QTimer::timeout, this, &Trefferanzeige::hinweisSchritt);
 }
 
+std::optional<std::array<std::int16_t, 2>> Trefferanzeige::liesNK(QLineEdit *kBox) {
+    QLineEdit *anzahl = m_el.box(Id::txt_Wurf_anz);
+    const auto nk = eingabe::liesGanz(std::array{anzahl, kBox});
+    if (nk && (*nk)[0] < 0) {
+        eingabe::weise(anzahl, Hauptfenster::tr("Die Zahl der Würfe n kann nicht negativ sein."));
+        return std::nullopt;
+    }
+    return nk;
+}
+
 void Trefferanzeige::berechnen() {
     if (m_el.el<QCheckBox>(Id::Check_vorgeb)->isChecked())
         binomialreihe();
@@ -32,13 +42,10 @@ void Trefferanzeige::berechnen() {
 void Trefferanzeige::trefferwahrscheinlichkeit() {
     QLineEdit *anzahl = m_el.box(Id::txt_Wurf_anz);
     QLineEdit *treffer = m_el.box(Id::txt_Wurf_Treffer);
-    const auto nk = eingabe::liesGanz(std::array{anzahl, treffer});
+    const auto nk = liesNK(treffer);
     if (!nk)
         return;
     const auto [n, k] = *nk;
-    if (n < 0)
-        return eingabe::weise(anzahl, Hauptfenster::tr("Die Zahl der Würfe n kann nicht "
-                                                       "negativ sein."));
     // k > n comes first; a negative k below it would give no probability.
     if (k <= n && k < 0)
         return eingabe::weise(treffer, Hauptfenster::tr("Die Zahl der Treffer k kann nicht "
@@ -101,13 +108,10 @@ void Trefferanzeige::binomialreihe() {
     }
     QLineEdit *anzahl = m_el.box(Id::txt_Wurf_anz);
     QLineEdit *kBox = m_el.box(Id::txt_k);
-    const auto nk = eingabe::liesGanz(std::array{anzahl, kBox});
+    const auto nk = liesNK(kBox);
     if (!nk)
         return;
     const auto [n, k] = *nk;
-    if (n < 0)
-        return eingabe::weise(anzahl, Hauptfenster::tr("Die Zahl der Würfe n kann nicht "
-                                                       "negativ sein."));
 
     schreibe(m_el.box(Id::txt_anz), anzahl->text());
     QLineEdit *term = m_el.box(Id::txt_n_ueber_k);

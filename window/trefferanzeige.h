@@ -3,9 +3,11 @@
 #include "elemente.h"
 #include "vergleichsanzeige.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -45,6 +47,9 @@ public:
     static constexpr int kHinweisSchritte = 20;
 
 private:
+    // n and the k of the given box as typed; a box without a whole number, or a negative n, is
+    // refused.
+    std::optional<std::array<std::int16_t, 2>> liesNK(QLineEdit *kBox);
     void trefferwahrscheinlichkeit();
     void binomialreihe();
     void hinweisSchritt();
