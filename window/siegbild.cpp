@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <array>
@@ -98,28 +97,6 @@ void zeichnen(QPainter &maler, const vantrosk::Vergleich &v) {
         maler.drawText(QRectF(x + 18, y, breite, 22), Qt::AlignLeft | Qt::AlignVCenter, wort);
         x += 18 + breite + 16;
     }
-}
-
-QImage bild(const vantrosk::Vergleich &v, qreal pixelProPunkt) {
-    QImage b(QSize(kBreite, kHoehe) * pixelProPunkt, QImage::Format_RGB32);
-    b.setDevicePixelRatio(pixelProPunkt);
-    QPainter maler(&b);
-    zeichnen(maler, v);
-    return b;
-}
-
-bool alsSvgSpeichern(const vantrosk::Vergleich &v, const QString &pfad) {
-    QSvgGenerator svg;
-    svg.setFileName(pfad);
-    svg.setSize(QSize(kBreite, kHoehe));
-    svg.setViewBox(QRect(0, 0, kBreite, kHoehe));
-    svg.setTitle(QCoreApplication::translate("Siegbild", "Wer schlägt wen"));
-    svg.setDescription(text(v));
-    QPainter maler;
-    if (!maler.begin(&svg))
-        return false;
-    zeichnen(maler, v);
-    return maler.end();
 }
 
 QString text(const vantrosk::Vergleich &v) {

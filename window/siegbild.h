@@ -2,7 +2,6 @@
 
 #include "vergleich.h"
 
-#include <QImage>
 #include <QRectF>
 #include <QRgb>
 #include <QString>
@@ -26,8 +25,6 @@ inline constexpr int kBreite = 720, kHoehe = 330;    // logical pixels
 QRectF zelle(int p, int i, int j);
 
 void zeichnen(QPainter &maler, const vantrosk::Vergleich &v);
-QImage bild(const vantrosk::Vergleich &v, qreal pixelProPunkt = 1);
-bool alsSvgSpeichern(const vantrosk::Vergleich &v, const QString &pfad);
 // The picture in words, for a screen reader: the verdict, each pair's counts, ties and
 // probability.
 QString text(const vantrosk::Vergleich &v);
