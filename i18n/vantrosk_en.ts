@@ -321,14 +321,6 @@ Options:
         </translation>
     </message>
     <message>
-        <source>Das Feld ist leer: hier gehört eine ganze Zahl von -32768 bis 32767 hin.</source>
-        <translation>This box is empty: it needs a whole number from -32768 to 32767.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine ganze Zahl von -32768 bis 32767.</source>
-        <translation>“%1” is not a whole number from -32768 to 32767.</translation>
-    </message>
-    <message>
         <source>p muss größer als 0 und kleiner als 1 sein.</source>
         <translation>p must be greater than 0 and less than 1.</translation>
     </message>
@@ -380,6 +372,30 @@ Options:
         <source>Ansicht …</source>
         <translation>View …</translation>
     </message>
+    <message>
+        <source>„%1“ liegt zwischen 0 und 1, wird aber in der einfachen Genauigkeit, mit der das Fenster rechnet, zu %2 gerundet: %3</source>
+        <translation>“%1” lies between 0 and 1, but rounds to %2 in the single precision the window computes in: %3</translation>
+    </message>
+    <message>
+        <source>Gehört zum besten Satz der Suche, nicht zu dem im Würfelfeld.</source>
+        <translation>Belongs to the search’s best set, not to the one in the dice grid.</translation>
+    </message>
+    <message>
+        <source>geändert gegenüber %1</source>
+        <translation>changed from %1</translation>
+    </message>
+    <message>
+        <source>Startet vom zuletzt geladenen oder verglichenen Satz, nicht vom Würfelfeld: %1 (%2).</source>
+        <translation>Starts from the set last loaded or compared, not from the dice grid: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Startet vom zuletzt geladenen oder verglichenen Satz, nicht vom Würfelfeld: %1.</source>
+        <translation>Starts from the set last loaded or compared, not from the dice grid: %1.</translation>
+    </message>
+    <message>
+        <source>Gehört zu p = %1, n = %2, k = %3 des letzten „berechnen“.</source>
+        <translation>Belongs to p = %1, n = %2, k = %3 of the last “Compute”.</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>
@@ -406,10 +422,6 @@ Options:
 </context>
 <context>
     <name>Satztext</name>
-    <message>
-        <source>„%1“ ist keine ganze Zahl von -32768 bis 32767.</source>
-        <translation>“%1” is not a whole number from -32768 to 32767.</translation>
-    </message>
     <message>
         <source>Die Zwischenablage enthält keine Zahlen.</source>
         <translation>The clipboard holds no numbers.</translation>
@@ -469,10 +481,6 @@ Options:
     <message>
         <source>Nicht zyklisch: Würfel %1.</source>
         <translation>Not cyclic: %1.</translation>
-    </message>
-    <message>
-        <source>Genau mindestens %1 von %2 Würfen treffen (Binomialverteilung): P(X ≥ %1) = %3. Der Wert oben, 1 − (1 − p^k)^n, ist die Wahrscheinlichkeit, dass von %2 Runden zu je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind beide gleich.</source>
-        <translation>At least %1 hits in %2 throws (binomial distribution): P(X ≥ %1) = %3. The value above, 1 − (1 − p^k)^n, is the chance that at least one of %2 rounds of %1 throws hits with every throw; only for k = 1 are the two the same.</translation>
     </message>
     <message>
         <source>Satz</source>
@@ -554,6 +562,14 @@ Options:
         <source>0/0: keiner der beiden Würfel gewinnt jemals; gilt als 1/2</source>
         <translation>0/0: neither die ever wins; taken as 1/2</translation>
     </message>
+    <message>
+        <source>Wahrscheinlichkeit für mindestens %1 Treffer in %2 Würfen (Binomialverteilung): P(X ≥ %1) = %3. Der Wert 1 − (1 − p^k)^n ist die Wahrscheinlichkeit, dass von %2 Runden zu je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind beide gleich.</source>
+        <translation>Probability of at least %1 hits in %2 throws (binomial distribution): P(X ≥ %1) = %3. The value 1 − (1 − p^k)^n is the chance that at least one of %2 rounds of %1 throws hits with every throw; only for k = 1 are the two the same.</translation>
+    </message>
+    <message>
+        <source>P(X ≥ %1) = %2 (binomial)</source>
+        <translation>P(X ≥ %1) = %2 (binomial)</translation>
+    </message>
 </context>
 <context>
     <name>Siegbild</name>
@@ -576,10 +592,6 @@ Options:
     <message>
         <source>gleich</source>
         <translation>tie</translation>
-    </message>
-    <message>
-        <source>Wer schlägt wen</source>
-        <translation>Who beats whom</translation>
     </message>
 </context>
 <context>
@@ -865,10 +877,6 @@ Options:
         <translation>Distribution function F: the probability of at most k hits in n throws.</translation>
     </message>
     <message>
-        <source>1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: die Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Runde mit jedem ihrer k Würfe trifft. Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen steht nach „berechnen“ hier darunter; die Binomialwerte zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).</source>
-        <translation>1 − (1 − p^k)^n, where p is the mean win probability: the chance that at least one of n rounds of k throws hits with every one of its k throws. After “Compute”, the probability of at least k hits in n throws follows below; the binomial values are in the bottom row (“Set a probability”).</translation>
-    </message>
-    <message>
         <source>Urteil: zyklisch oder nicht</source>
         <translation>Verdict: cyclic or not</translation>
     </message>
@@ -903,6 +911,18 @@ Options:
     <message>
         <source>Qualitätsquotient Würfel %1 und %2</source>
         <translation>Win ratio of dice %1 and %2</translation>
+    </message>
+    <message>
+        <source>1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: die Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Runde mit jedem ihrer k Würfe trifft. Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen, die die Überschrift nennt, steht nach „berechnen“ links daneben; die Binomialwerte zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).</source>
+        <translation>1 − (1 − p^k)^n, where p is the mean win probability: the chance that at least one of n rounds of k throws hits with every one of its k throws. After “Compute”, the probability of at least k hits in n throws, which the heading names, stands to its left; the binomial values are in the bottom row (“Set a probability”).</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit für mindestens k Treffer</source>
+        <translation>Probability of at least k hits</translation>
+    </message>
+    <message>
+        <source>Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen, wenn jeder Wurf mit der mittleren Gewinn-Wahrscheinlichkeit p trifft: P(X ≥ k) = 1 − F(k − 1) der Binomialverteilung, mit dem genauen Bruch von p gerechnet.</source>
+        <translation>The probability of at least k hits in n throws when each throw hits with the mean win probability p: P(X ≥ k) = 1 − F(k − 1) of the binomial distribution, computed with p’s exact fraction.</translation>
     </message>
 </context>
 <context>
@@ -941,6 +961,29 @@ Options:
     <message>
         <source>Gezeigt: j = %1 bis %2; außerhalb ist jeder Wert kleiner als ein Millionstel des größten.</source>
         <translation>Shown: j = %1 to %2; outside, every value is below a millionth of the largest.</translation>
+    </message>
+</context>
+<context>
+    <name>Zahltext</name>
+    <message>
+        <source>Das Feld ist leer: hier gehört eine ganze Zahl von -32768 bis 32767 hin.</source>
+        <translation>This box is empty: it needs a whole number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>„%1“ wird zu %2 gerundet und liegt damit nicht mehr zwischen -32768 und 32767.</source>
+        <translation>“%1” rounds to %2, which lies outside -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von -32768 bis 32767.</source>
+        <translation>“%1” is not a whole number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>Das Dezimalzeichen ist hier „%1“.</source>
+        <translation>The decimal separator here is “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ wird als %2 gelesen.</source>
+        <translation>“%1” is read as %2.</translation>
     </message>
 </context>
 </TS>

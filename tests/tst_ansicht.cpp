@@ -49,6 +49,8 @@ private slots:
     void kMarkedOnItsBarAndTheSumsShaded();
     void largeNShowsTheVisibleRangeAndSaysSo();
     void historyIsTheSearchsImprovementsInOrder();
+    void distributionComputesWithPAsTyped_data();
+    void distributionComputesWithPAsTyped();
 };
 
 // Rows of die a's faces ascending, columns of die b's: A where a wins, B where b wins, = a tie.
@@ -243,15 +245,20 @@ void tst_Ansicht::historyIsTheSearchsImprovementsInOrder() {
     QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
     klick("cmd_Halt");
     auto *liste = a->findChild<QListWidget *>("lst_Verlauf");
-    QCOMPARE(QString::number(liste->count()), text("txt_Verbess"));
+    // The start, then every improvement.
+    QCOMPARE(QString::number(liste->count() - 1), text("txt_Verbess"));
+    QCOMPARE(liste->item(0)->text(),
+             QStringLiteral("Start: 1/2 = 0,5 — 1 2 3 4 5 6 / 1 2 3 4 5 6 / 1 2 3 4 5 6"));
+    liste->setCurrentRow(0);
+    QCOMPARE(gezeigterSatz(), vantrosk::augenVon(Vorgabe::normal));
 
     const vantrosk::Wuerfelsatz start = vantrosk::augenVon(Vorgabe::normal);
     vantrosk::Zufall zufall(777);
     vantrosk::Optimieren o(start, vantrosk::Paarvergleich(start).p_mittel, zufall);
-    while (o.V() < liste->count())
+    while (o.V() < liste->count() - 1)
         o.weiter(vantrosk::Optionen{6, true}, vantrosk::Grenze{1000, vantrosk::Grenze{}.bis});
-    for (int i = 0; i < liste->count(); ++i) {
-        const vantrosk::Verbesserung &v = o.verbesserungen()[std::size_t(i)];
+    for (int i = 1; i < liste->count(); ++i) {
+        const vantrosk::Verbesserung &v = o.verbesserungen()[std::size_t(i - 1)];
         QVERIFY2(liste->item(i)->text().startsWith(QStringLiteral("Durchlauf %1, nach ").arg(v.It)),
                  qPrintable(liste->item(i)->text()));
         liste->setCurrentRow(i);
@@ -261,8 +268,39 @@ void tst_Ansicht::historyIsTheSearchsImprovementsInOrder() {
     klick("cmd_top");
     klick("cmd_Einlesen");
     klick("cmd_optwin");
-    QCOMPARE(liste->count(), 0);
+    // A new history: its start alone, Top-Würfel and its bar 67/108.
+    QCOMPARE(liste->count(), 1);
+    QVERIFY2(liste->item(0)->text().startsWith(
+                 QStringLiteral("Start: 67/108 ≈ 0,6203703704 — 5 5 5 2 2 2")),
+             qPrintable(liste->item(0)->text()));
     klick("cmd_Halt");
+}
+
+// The picture and its words compute with p as typed, or with p_mittel's exact fraction, not
+// with the single precision the boxes use: F(4) for p 0,3 and n 10 is 0,8497316674 (0,84973165
+// from the single-precision 0,3); 1 - (181/297)^3 = 0,7736573602 (0,77365734 from Zolbrecht's
+// single-precision p_mittel).
+void tst_Ansicht::distributionComputesWithPAsTyped_data() {
+    QTest::addColumn<bool>("binomial");
+    QTest::addColumn<QString>("worte");
+    QTest::newRow("p typed") << true << "P(X ≤ 4) = F(4) = 0,8497316674";
+    QTest::newRow("p_mittel") << false << "P(X ≤ 2) = F(2) = 0,7736573602";
+}
+
+void tst_Ansicht::distributionComputesWithPAsTyped() {
+    QFETCH(bool, binomial);
+    QFETCH(QString, worte);
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    el<QCheckBox>("Check_vorgeb")->setChecked(binomial);
+    box("txt_p_vorgeb")->setText(QStringLiteral("0,3"));
+    box("txt_k")->setText(QStringLiteral("4"));
+    box("txt_Wurf_anz")->setText(binomial ? QStringLiteral("10") : QStringLiteral("3"));
+    box("txt_Wurf_Treffer")->setText(QStringLiteral("2"));
+    klick("cmd_berech");
+    const QString gesagt =
+        ansicht()->findChild<QWidget *>("bild_Verteilung")->accessibleDescription();
+    QVERIFY2(gesagt.contains(worte), qPrintable(gesagt));
 }
 
 QTEST_MAIN(tst_Ansicht)

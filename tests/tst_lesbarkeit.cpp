@@ -145,6 +145,7 @@ private slots:
     void everyTextStandsOutOnItsPixels_data();
     void everyTextStandsOutOnItsPixels();
     void resultsOfAnotherSetAreWholeInItalics();
+    void staleHitsTailAndPresetNameAreWholeInItalics();
     void helpAndAboutAreWhole();
     void proofDialogIsWhole();
 };
@@ -479,6 +480,33 @@ void tst_Lesbarkeit::resultsOfAnotherSetAreWholeInItalics() {
         QVERIFY2(w->font().italic(), qPrintable(name));
         pruefe(w, textVon(w), false);
     }
+}
+
+// The hit probability, its tail beside it, the binomial row and the preset's name, each once
+// its p, n, k or set is no longer the window's: whole in italics, the tail also at its widest.
+void tst_Lesbarkeit::staleHitsTailAndPresetNameAreWholeInItalics() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    box("txt_Wurf_Treffer")->setText(QStringLiteral("3"));
+    klick("cmd_berech");
+    el<QCheckBox>("Check_vorgeb")->setChecked(true);
+    box("txt_p_vorgeb")->setText(QStringLiteral("0,3"));
+    box("txt_k")->setText(QStringLiteral("4"));
+    klick("cmd_berech");
+    el<QCheckBox>("Check_vorgeb")->setChecked(false);
+    box("txt_Wurf_anz")->setText(QStringLiteral("11"));
+    box("txt_p_vorgeb")->setText(QStringLiteral("0,35"));
+    seite(1, 1)->setText(QStringLiteral("5"));
+    for (const char *name :
+         {"txt_WX", "lbl_P_mindestens", "txt_n_ueber_k", "txt_F_Ausgabe", "lbl_Wuerfel_Typ"}) {
+        QWidget *w = el<QWidget>(QLatin1String(name));
+        QVERIFY2(w->font().italic(), name);
+        pruefe(w, textVon(w), false);
+    }
+    auto *schwanz = el<QLabel>("lbl_P_mindestens");
+    const QString breitester = QStringLiteral("P(X ≥ 32767) = 1,23456789012346E-300 (binomial)");
+    passform::beschrifte(schwanz, breitester);
+    pruefe(schwanz, breitester, true);
 }
 
 // The proof's dialog: its buttons whole, its text wrapped within it, its table's headings whole.

@@ -360,6 +360,11 @@ void tst_Treffer::everyRefusalSaysWhyAtItsBox_data() {
     QTest::newRow("p one")                << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "1"     << "„1“ liegt nicht zwischen 0 und 1: p muss größer als 0 und kleiner als 1 sein.";
     QTest::newRow("p zero")               << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "0"     << "„0“ liegt nicht zwischen 0 und 1";
     QTest::newRow("p not a number")       << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "halb"  << "„halb“ ist keine Zahl";
+    QTest::newRow("p rounds to one")      << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "0,999999999" << "„0,999999999“ liegt zwischen 0 und 1, wird aber in der einfachen Genauigkeit, mit der das Fenster rechnet, zu 1 gerundet";
+    QTest::newRow("p rounds to zero")     << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "1e-46" << "„1e-46“ liegt zwischen 0 und 1, wird aber in der einfachen Genauigkeit, mit der das Fenster rechnet, zu 0 gerundet";
+    QTest::newRow("p just below zero")    << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << "-1e-46" << "„-1e-46“ liegt nicht zwischen 0 und 1";
+    QTest::newRow("n rounds past the limit") << "de" << "cmd_berech" << false << "txt_Wurf_anz"    << "32767,5" << "„32767,5“ wird zu 32768 gerundet und liegt damit nicht mehr zwischen -32768 und 32767.";
+    QTest::newRow("k with a point")       << "de" << "cmd_berech"   << true  << "txt_k"            << "2.5"   << "„2.5“ ist keine ganze Zahl von -32768 bis 32767. Das Dezimalzeichen ist hier „,“.";
     QTest::newRow("p empty")              << "de" << "cmd_berech"   << true  << "txt_p_vorgeb"     << ""      << "Keine Wahrscheinlichkeit eingetragen";
     QTest::newRow("English, p with a comma") << "en" << "cmd_berech" << true << "txt_p_vorgeb"     << "0,5"   << "“0,5”: the decimal separator here is “.”, as in 0.5.";
     QTest::newRow("English, n negative")  << "en" << "cmd_berech"   << false << "txt_Wurf_anz"     << "-5"    << "The number of throws n cannot be negative.";

@@ -27,8 +27,12 @@ int px(int twips) {
 QWidget *erzeuge(const Zeile &z, QWidget *eltern) {
     const QString text = steuerelemente::anfangstext(z);
     switch (z.art) {
-    case Art::Label:
-        return new QLabel(text, eltern);
+    case Art::Label: {
+        auto *label = new QLabel(text, eltern);
+        if (z.ausrichtung == Ausrichtung::Rechts)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    }
     case Art::Text: {
         auto *box = new QLineEdit(text, eltern);
         box->setAlignment(z.ausrichtung == Ausrichtung::Mitte ? Qt::AlignCenter

@@ -29,13 +29,6 @@ void weise(QLineEdit *box, const QString &grund) {
     melde(box, grund);
 }
 
-QString keineGanzeZahl(const QString &text) {
-    if (text.trimmed().isEmpty())
-        return Hauptfenster::tr("Das Feld ist leer: hier gehört eine ganze Zahl von -32768 bis "
-                                "32767 hin.");
-    return Hauptfenster::tr("„%1“ ist keine ganze Zahl von -32768 bis 32767.").arg(text.left(20));
-}
-
 // It must lie strictly between 0 and 1, written by the locale's rules.
 QString keineWahrscheinlichkeit(const QString &text) {
     const QString bedingung = Hauptfenster::tr("p muss größer als 0 und kleiner als 1 sein.");
@@ -48,8 +41,14 @@ QString keineWahrscheinlichkeit(const QString &text) {
         return Hauptfenster::tr("„%1“: das Dezimalzeichen ist hier „%2“, etwa %3. %4")
             .arg(text.left(20), eigenes, QStringLiteral("0") + eigenes + QStringLiteral("5"),
                  bedingung);
-    if (!zahltext::alsSingle(text))
+    const auto wert = zahltext::alsDouble(text);
+    if (!wert || !zahltext::alsSingle(text))
         return Hauptfenster::tr("„%1“ ist keine Zahl: %2").arg(text.left(20), bedingung);
+    // Between 0 and 1 as written, but not once rounded to the window's single precision.
+    if (*wert > 0 && *wert < 1)
+        return Hauptfenster::tr("„%1“ liegt zwischen 0 und 1, wird aber in der einfachen "
+                                "Genauigkeit, mit der das Fenster rechnet, zu %2 gerundet: %3")
+            .arg(text.left(20), zahltext::einfach(*zahltext::alsSingle(text)), bedingung);
     return Hauptfenster::tr("„%1“ liegt nicht zwischen 0 und 1: %2").arg(text.left(20), bedingung);
 }
 

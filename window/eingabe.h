@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -23,22 +24,30 @@ void melde(QWidget *wo, const QString &grund);
 // A box whose number was refused: it gets the focus, its text selected, and the reason.
 void weise(QLineEdit *box, const QString &grund);
 
-// Why a box's text is no face, n or k; why a typed p is no probability.
-QString keineGanzeZahl(const QString &text);
+// Why a typed p is no probability the window can compute with.
 QString keineWahrscheinlichkeit(const QString &text);
 
-// The boxes, in this order, as whole numbers; the first box that holds none is refused.
+// The boxes, in this order, as whole numbers; the first box that holds none is refused. Where a
+// text was not whole, the first such box says what each was read as.
 template <std::size_t N>
 std::optional<std::array<std::int16_t, N>> liesGanz(const std::array<QLineEdit *, N> &boxen) {
     std::array<std::int16_t, N> werte{};
+    QLineEdit *ersteGerundete = nullptr;
+    QStringList gerundete;
     for (std::size_t i = 0; i < N; ++i) {
-        const auto wert = zahltext::alsInt16(boxen[i]->text());
+        const auto wert = zahltext::liesGanzzahl(boxen[i]->text());
         if (!wert) {
-            weise(boxen[i], keineGanzeZahl(boxen[i]->text()));
+            weise(boxen[i], zahltext::keineGanzeZahl(boxen[i]->text()));
             return std::nullopt;
         }
-        werte[i] = *wert;
+        werte[i] = wert->wert;
+        if (wert->gerundet) {
+            ersteGerundete = ersteGerundete ? ersteGerundete : boxen[i];
+            gerundete << zahltext::gerundetGelesen(boxen[i]->text(), wert->wert);
+        }
     }
+    if (ersteGerundete)
+        melde(ersteGerundete, gerundete.join(QLatin1Char('\n')));
     return werte;
 }
 

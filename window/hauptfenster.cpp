@@ -50,7 +50,7 @@ void Hauptfenster::verbinden() {
             beiKlick(z.id,
                      [this, &z] { vorgabeGeklickt(*z.vorgabe, steuerelemente::text(z.typ)); });
     beiKlick(Id::cmd_berech, [this] { m_treffer->berechnen(); });
-    beiKlick(Id::cmd_optwin, [this] { m_suche->starten(m_augen); });
+    beiKlick(Id::cmd_optwin, [this] { m_suche->starten(m_vergleich->augen()); });
     beiKlick(Id::cmd_Halt, [this] { m_suche->anhalten(); });
 
     // Enter does what a click does: on a focused button, in a face box ("=>") and in the boxes
@@ -135,7 +135,7 @@ void Hauptfenster::beweisZeigen() {
         m_beweisfenster->reject();
     const vantrosk::Optionen o = m_suche->optionen();
     bool ausserhalb = false;
-    for (const auto &wuerfel : m_augen.werte)
+    for (const auto &wuerfel : m_vergleich->augen().werte)
         for (std::int16_t f : wuerfel)
             ausserhalb = ausserhalb || f < 1 || f > o.Augen_max;
     m_beweisfenster = new Beweisfenster(o.Augen_max, o.summ, m_suche->gefunden(), ausserhalb, this);
@@ -165,15 +165,11 @@ void Hauptfenster::einlesenGeklickt() {
     const auto gelesen = eingabe::liesSatz(m_el);
     if (!gelesen)
         return;
-    m_augen = *gelesen;
-    m_vergleich->zeigen(vantrosk::Paarvergleich(m_augen));
+    m_vergleich->einlesen(*gelesen);
 }
 
 void Hauptfenster::vorgabeGeklickt(vantrosk::Vorgabe vorgabe, const QString &typ) {
-    m_augen = vantrosk::augenVon(vorgabe);
-    m_austausch->vorgabeGeladen(vorgabe, typ);
-    m_vergleich->zeigeSatz(m_augen);
-    passform::beschrifte(m_el.el<QLabel>(Id::lbl_Wuerfel_Typ), typ);
+    m_vergleich->vorgabeLaden(vantrosk::augenVon(vorgabe), typ);
 }
 
 void Hauptfenster::hilfeZeigen() {

@@ -24,7 +24,7 @@ class QAction;
 
 // The program's one window, frm_Vantrosk. It is built from the control table and wires each
 // control to the room that owns its behaviour: the comparison's display, the hit probability,
-// the running search, sets in and out as text. It keeps the current set, where a search starts.
+// the running search, sets in and out as text.
 class Hauptfenster : public QWidget {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     ~Hauptfenster() override;
 
     // The current set: written by "=>" and the presets, where a search starts.
-    const vantrosk::Wuerfelsatz &augen() const { return m_augen; }
+    const vantrosk::Wuerfelsatz &augen() const { return m_vergleich->augen(); }
     // The last comparison "=>" made: what the pair table shows, and p_mittel.
     const vantrosk::Vergleich &vergleich() const { return m_vergleich->vergleich(); }
     // "max 6"/"max 9" and "Summ" as the controls stand.
@@ -104,7 +104,6 @@ private:
 
     Elemente m_el;
     int m_zoom = 100;
-    vantrosk::Wuerfelsatz m_augen;
     // The rooms, made once the controls are built.
     std::unique_ptr<Vergleichsanzeige> m_vergleich;
     std::unique_ptr<Trefferanzeige> m_treffer;

@@ -23,6 +23,7 @@ const char *const kGrundschrift = "vantrosk_grundschrift";
 const char *const kGrundtipp = "vantrosk_grundtipp";
 const char *const kVolltext = "vantrosk_volltext";
 const char *const kUrschrift = "vantrosk_urschrift";
+const char *const kGebautesTipp = "vantrosk_gebautes_tipp";
 
 // The floor stays where it is at every zoom: a zoomed window fits its texts at least as well.
 double untergrenze(const QWidget *) {
@@ -80,6 +81,11 @@ void merke(QWidget *w) {
     w->setProperty(kGrundschrift, w->font());
     w->setProperty(kUrschrift, w->font());
     w->setProperty(kGrundtipp, w->toolTip());
+    w->setProperty(kGebautesTipp, w->toolTip());
+}
+
+QString gebautesTipp(const QWidget *w) {
+    return w->property(kGebautesTipp).toString();
 }
 
 int platz(const QWidget *w) {

@@ -35,6 +35,9 @@ void setzeKursiv(QWidget *w, bool kursiv);
 // again at the new size.
 void skaliere(QWidget *w, double faktor);
 
+// The tool tip the control was built with.
+QString gebautesTipp(const QWidget *w);
+
 // The tool tip a label or button shows while its caption fits; one that does not fit follows it.
 void setzeGrundtipp(QWidget *w, const QString &tipp);
 

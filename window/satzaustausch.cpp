@@ -56,11 +56,6 @@ QAction *Satzaustausch::aktion(const QString &text, const QKeySequence &taste,
     return a;
 }
 
-void Satzaustausch::vorgabeGeladen(vantrosk::Vorgabe vorgabe, const QString &name) {
-    m_vorgabe = vorgabe;
-    m_vorgabeName = name;
-}
-
 void Satzaustausch::kontextmenue(QLineEdit *b, const QPoint &wo, bool seite) {
     QMenu *menue = b->createStandardContextMenu();
     menue->setObjectName(QStringLiteral("menu_Kontext"));
@@ -101,14 +96,20 @@ void Satzaustausch::satzEinfuegen() {
     const auto gelesen = satztext::zahlen(QGuiApplication::clipboard()->text());
     if (const auto *grund = std::get_if<QString>(&gelesen))
         return eingabe::melde(meldeort, *grund);
-    const auto &zahlen = std::get<std::vector<std::int16_t>>(gelesen);
+    const auto &[zahlen, gerundet] = std::get<satztext::Zahlen>(gelesen);
     const int n = int(zahlen.size());
+    // What was not whole is said where the numbers went, once they are there.
+    const auto sagen = [&] {
+        if (!gerundet.isEmpty())
+            eingabe::melde(meldeort, gerundet.join(QLatin1Char('\n')));
+    };
     if (n == 18) {
         vantrosk::Wuerfelsatz satz;
         for (int d = 1; d <= 3; ++d)
             for (int f = 1; f <= 6; ++f)
                 satz(d, f) = zahlen[std::size_t((d - 1) * 6 + f - 1)];
-        return m_vergleich.zeigeSatz(satz);
+        m_vergleich.zeigeSatz(satz);
+        return sagen();
     }
     if (n != 6 && n != 1)
         return eingabe::melde(
@@ -124,10 +125,12 @@ void Satzaustausch::satzEinfuegen() {
     if (n == 6) {
         std::array<std::int16_t, 6> seiten{};
         std::copy(zahlen.begin(), zahlen.end(), seiten.begin());
-        return m_vergleich.zeigeWuerfel(m_el.seiteVon(ziel)->wuerfel, seiten);
+        m_vergleich.zeigeWuerfel(m_el.seiteVon(ziel)->wuerfel, seiten);
+        return sagen();
     }
     // One number replaces the box's value: Ctrl+V is there to insert text.
     passform::fuelle(ziel, zahltext::ganz(zahlen.front()));
+    sagen();
 }
 
 void Satzaustausch::vergleichKopieren() {
@@ -137,8 +140,10 @@ void Satzaustausch::vergleichKopieren() {
     const vantrosk::Vergleich &v = m_vergleich.vergleich();
     satztext::Zusatz zusatz;
     const auto satz = eingabe::gezeigterSatz(m_el);
-    if (m_vorgabe && vantrosk::augenVon(*m_vorgabe) == v.Augen && satz && *satz == v.Augen)
-        zusatz.vorgabe = m_vorgabeName;
-    zusatz.nk = m_treffer.nk();
+    // The preset's name while the grid shows both it and the compared set.
+    if (satz && *satz == v.Augen)
+        zusatz.vorgabe = m_vergleich.vorgabeImRaster();
+    if (const auto m = m_treffer.mindestens())
+        zusatz.treffer = satztext::Zusatz::Treffer{m->pGenau.wert(), m->p, m->n, m->k};
     QGuiApplication::clipboard()->setText(satztext::vergleichAlsText(v, zusatz));
 }

@@ -31,9 +31,6 @@ public:
     // An action the result boxes' menus offer.
     void setzeAnsichtAktion(QAction *aktion) { m_ansicht = aktion; }
 
-    // A preset loaded: its name goes with the copied comparison while the grid shows it.
-    void vorgabeGeladen(vantrosk::Vorgabe vorgabe, const QString &name);
-
 private:
     QAction *aktion(const QString &text, const QKeySequence &taste, void (Satzaustausch::*was)());
     void kontextmenue(QLineEdit *box, const QPoint &wo, bool seite);
@@ -55,6 +52,4 @@ private:
     // The face box whose context menu is open, while it is.
     QPointer<QMenu> m_menue;
     QPointer<QLineEdit> m_menueSeite;
-    std::optional<vantrosk::Vorgabe> m_vorgabe;
-    QString m_vorgabeName;
 };

@@ -39,23 +39,34 @@ QString alsText(const vantrosk::Wuerfelsatz &satz) {
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-std::variant<std::vector<std::int16_t>, QString> zahlen(const QString &text) {
+QString kurz(const vantrosk::Wuerfelsatz &satz) {
+    QStringList wuerfel;
+    for (int d = 1; d <= 3; ++d) {
+        QStringList seiten;
+        for (int f = 1; f <= 6; ++f)
+            seiten << zahltext::ganz(satz(d, f));
+        wuerfel << seiten.join(QLatin1Char(' '));
+    }
+    return wuerfel.join(QStringLiteral(" / "));
+}
+
+std::variant<Zahlen, QString> zahlen(const QString &text) {
     QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
     const bool kommaTrennt = locale.decimalPoint() != QLatin1String(",");
     QString rein = text;
     // Papers set the minus sign; the locale reads its own.
     rein.replace(QChar(0x2212), locale.negativeSign());
-    std::vector<std::int16_t> werte;
+    Zahlen z;
     QString wort;
     const auto nimm = [&]() -> bool {
         if (wort.isEmpty())
             return true;
-        bool ok = false;
-        const int wert = locale.toInt(wort, &ok);
-        if (!ok || wert < -32768 || wert > 32767)
+        const auto wert = zahltext::liesGanzzahl(wort);
+        if (!wert)
             return false;
-        werte.push_back(std::int16_t(wert));
+        z.werte.push_back(wert->wert);
+        if (wert->gerundet)
+            z.gerundet << zahltext::gerundetGelesen(wort, wert->wert);
         wort.clear();
         return true;
     };
@@ -68,12 +79,10 @@ std::variant<std::vector<std::int16_t>, QString> zahlen(const QString &text) {
         }
     }
     if (!nimm())
-        return QCoreApplication::translate("Satztext",
-                                           "„%1“ ist keine ganze Zahl von -32768 bis 32767.")
-            .arg(wort.left(20));
-    if (werte.empty())
+        return zahltext::keineGanzeZahl(wort);
+    if (z.werte.empty())
         return QCoreApplication::translate("Satztext", "Die Zwischenablage enthält keine Zahlen.");
-    return werte;
+    return z;
 }
 
 QString bruch(const vantrosk::Bruch &b) {
@@ -163,13 +172,19 @@ QString urteilSatz(const vantrosk::Urteil &u) {
         .arg(teile.join(QStringLiteral("; ")));
 }
 
-QString binomMindestensText(float p, std::int16_t n, std::int16_t k) {
+QString binomMindestensText(double p, std::int16_t n, std::int16_t k) {
     return QCoreApplication::translate(
                "Satztext",
-               "Genau mindestens %1 von %2 Würfen treffen (Binomialverteilung): P(X ≥ %1) = %3. "
-               "Der Wert oben, 1 − (1 − p^k)^n, ist die Wahrscheinlichkeit, dass von %2 Runden zu "
-               "je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind beide gleich.")
-        .arg(QString::number(k), QString::number(n), dezimal(vantrosk::binomMindestens(p, n, k)));
+               "Wahrscheinlichkeit für mindestens %1 Treffer in %2 Würfen (Binomialverteilung): "
+               "P(X ≥ %1) = %3. Der Wert 1 − (1 − p^k)^n ist die Wahrscheinlichkeit, dass von %2 "
+               "Runden zu je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind "
+               "beide gleich.")
+        .arg(zahltext::ganz(k), zahltext::ganz(n), dezimal(vantrosk::binomMindestens(p, n, k)));
+}
+
+QString binomMindestensKurz(double p, std::int16_t n, std::int16_t k) {
+    return QCoreApplication::translate("Satztext", "P(X ≥ %1) = %2 (binomial)")
+        .arg(zahltext::ganz(k), zahltext::doppelt(vantrosk::binomMindestens(p, n, k)));
 }
 
 QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
@@ -234,8 +249,8 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
            voll(m.wert()), QString::number(m.zaehler), QString::number(m.nenner),
            zahltext::einfach(v.p_mittel)});
     zeile({QCoreApplication::translate("Satztext", "Urteil"), urteilSatz(vantrosk::urteilen(v))});
-    if (zusatz.nk) {
-        const auto [n, k] = *zusatz.nk;
+    if (zusatz.treffer) {
+        const auto [pGenau, p, n, k] = *zusatz.treffer;
         zeilen << QString();
         zeile({QCoreApplication::translate("Satztext", "Treffer"),
                QCoreApplication::translate("Satztext", "Würfe n"),
@@ -243,10 +258,10 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
                QCoreApplication::translate("Satztext", "p"),
                QCoreApplication::translate("Satztext", "1 − (1 − p^k)^n"),
                QCoreApplication::translate("Satztext", "P(X ≥ k)")});
-        zeile({QString(), zahltext::ganz(n), zahltext::ganz(k), zahltext::einfach(v.p_mittel),
-               zahltext::einfach(vantrosk::Wahrsch_Mindest(v.p_mittel, n, k)),
-               voll(vantrosk::binomMindestens(v.p_mittel, n, k))});
-        zeile({binomMindestensText(v.p_mittel, n, k)});
+        zeile({QString(), zahltext::ganz(n), zahltext::ganz(k), zahltext::einfach(p),
+               zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)),
+               voll(vantrosk::binomMindestens(pGenau, n, k))});
+        zeile({binomMindestensText(pGenau, n, k)});
     }
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

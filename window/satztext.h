@@ -3,6 +3,7 @@
 #include "vergleich.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -16,17 +17,30 @@ namespace satztext {
 
 // Three lines, one die a line, its six faces separated by tabs.
 QString alsText(const vantrosk::Wuerfelsatz &satz);
+// In one line for a sentence: "6 6 3 2 2 2 / 5 5 5 4 1 1 / 4 4 4 3 3 3".
+QString kurz(const vantrosk::Wuerfelsatz &satz);
 
 // The whole numbers of a pasted text, or why it holds none that can be faces. Separators are
 // blanks, tabs, line breaks, semicolons, and commas where the locale's decimal separator is not
-// a comma; each number is whole, in -32768..32767, written by the locale's rules.
-std::variant<std::vector<std::int16_t>, QString> zahlen(const QString &text);
+// a comma; each number is read as a typed face is (rounded half to even into -32768..32767),
+// and what was not whole is said.
+struct Zahlen {
+    std::vector<std::int16_t> werte;
+    QStringList gerundet; // "„2,5“ wird als 2 gelesen.", one a rounded number
+};
+std::variant<Zahlen, QString> zahlen(const QString &text);
 
 // What the copied comparison adds when the window knows it: the preset's name while the grid
-// still shows that set, and the n and k of the last hit probability.
+// still shows that set, and the last hit probability with the p, n and k it came from (p as
+// the box used it, and exactly).
 struct Zusatz {
     QString vorgabe;
-    std::optional<std::pair<std::int16_t, std::int16_t>> nk;
+    struct Treffer {
+        double pGenau;
+        float p;
+        std::int16_t n, k;
+    };
+    std::optional<Treffer> treffer;
 };
 
 // The comparison as tab-separated lines a spreadsheet computes with: the set with its sums, per
@@ -40,8 +54,10 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz = {}
 QString urteilKurz(const vantrosk::Urteil &u);
 QString urteilSatz(const vantrosk::Urteil &u);
 
-// P(X >= k) for the hit probability's p, n and k, and how it differs from 1 - (1 - p^k)^n.
-QString binomMindestensText(float p, std::int16_t n, std::int16_t k);
+// P(X >= k) for the hit probability's p, n and k, and how it differs from 1 - (1 - p^k)^n;
+// and in a few signs, "P(X ≥ 3) = 0,9453125 (binomial)".
+QString binomMindestensText(double p, std::int16_t n, std::int16_t k);
+QString binomMindestensKurz(double p, std::int16_t n, std::int16_t k);
 
 // Exact values as the tool tips show them. A fraction in lowest terms with its decimal where it
 // is not whole: "5/9 ≈ 0,5555555556", "7/4 = 1,75".

@@ -36,6 +36,7 @@ enum class Art { Label, Text, Knopf, Option, Check };
     X(cmd_Einlesen) \
     X(lbl_W_x_wurf) \
     X(txt_WX) \
+    X(lbl_P_mindestens) \
     X(lbl_Wurf_anz) \
     X(txt_Wurf_anz) \
     X(cmd_berech) \

@@ -31,13 +31,14 @@ void Suchanzeige::starten(const vantrosk::Wuerfelsatz &augen) {
     m_gezeigtV = 0;
     m_gezeigtZyklen = 0;
     m_gefunden.reset();
-    m_verlauf.clear();
     m_anfang = std::chrono::steady_clock::now();
+    // The history begins with the start set and its bar.
+    const vantrosk::Bruch latte =
+        m_vergleich.verglichen() ? vantrosk::pMittelExakt(start) : vantrosk::Bruch{};
+    m_verlauf.assign({{m_suchlauf.suche()->It(), 0, latte, augen, true}});
     emit verlaufGeaendert();
     schreibe(m_el.box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
-    m_vergleich.setzeGenau(Id::txt_qb, m_vergleich.verglichen()
-                                           ? satztext::bruch(vantrosk::pMittelExakt(start))
-                                           : QStringLiteral("0"));
+    m_vergleich.setzeGenau(Id::txt_qb, satztext::bruch(latte));
     schreibe(m_el.box(Id::txt_Verbess), QString());
     schreibe(m_el.box(Id::txt_Iterat), QString());
 }
@@ -67,16 +68,14 @@ void Suchanzeige::zeigen(const vantrosk::Optimieren &s) {
     schreibe(m_el.box(Id::txt_Iterat), zahltext::ganz(s.It()));
     if (!verbessert)
         return;
-    // Every improvement of the slice, not only its last: the search keeps them.
-    for (std::size_t i = m_verlauf.size(); i < s.verbesserungen().size(); ++i) {
+    // Every improvement of the slice, not only its last: the search keeps them. The history's
+    // first entry is the start.
+    for (std::size_t i = m_verlauf.size() - 1; i < s.verbesserungen().size(); ++i) {
         const vantrosk::Verbesserung &v = s.verbesserungen()[i];
         m_verlauf.push_back({v.It, std::chrono::duration<double>(v.wann - m_anfang).count(),
                              vantrosk::pMittelExakt(vantrosk::Paarvergleich(v.satz)), v.satz});
     }
     emit verlaufGeaendert();
     m_gezeigtV = s.V();
-    const auto summen = s.summen();
-    for (int d = 1; d <= 3; ++d)
-        schreibe(m_el.box(Id::txt_sum, d), zahltext::ganz(summen[d - 1]));
-    m_vergleich.zeigeSatz(s.Bester_Satz(), true);
+    m_vergleich.zeigeBestenSatz(s.Bester_Satz(), s.summen());
 }

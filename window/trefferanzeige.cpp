@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 #include "passform.h"
 #include "satztext.h"
+#include "tipp.h"
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
@@ -19,6 +20,9 @@ Trefferanzeige::Trefferanzeige(const Elemente &el, Vergleichsanzeige &vergleich,
     m_hinweis.setInterval(kHinweisTakt);
     m_hinweis.setTimerType(Qt::PreciseTimer);
     connect(&m_hinweis, &QTimer::timeout, this, &Trefferanzeige::hinweisSchritt);
+    for (Id id : {Id::txt_Wurf_anz, Id::txt_Wurf_Treffer, Id::txt_k, Id::txt_p_vorgeb})
+        connect(m_el.box(id), &QLineEdit::textChanged, this, &Trefferanzeige::pruefen);
+    connect(&m_vergleich, &Vergleichsanzeige::neuerVergleich, this, &Trefferanzeige::pruefen);
 }
 
 std::optional<std::array<std::int16_t, 2>> Trefferanzeige::liesNK(QLineEdit *kBox) {
@@ -36,12 +40,15 @@ void Trefferanzeige::berechnen() {
         binomialreihe();
     else
         trefferwahrscheinlichkeit();
+    pruefen();
 }
 
 // Wahrsch_Mindest for the typed n and k, with the flashing hint when k exceeds n.
 void Trefferanzeige::trefferwahrscheinlichkeit() {
     QLineEdit *anzahl = m_el.box(Id::txt_Wurf_anz);
     QLineEdit *treffer = m_el.box(Id::txt_Wurf_Treffer);
+    // Whatever is refused below, the result shown is no longer this click's.
+    m_mindestensAbgelehnt = true;
     const auto nk = liesNK(treffer);
     if (!nk)
         return;
@@ -64,11 +71,20 @@ void Trefferanzeige::trefferwahrscheinlichkeit() {
             Hauptfenster::tr("Mehr Treffer als Würfe: k darf höchstens n = %1 sein.").arg(n));
         return;
     }
+    m_mindestensAbgelehnt = false;
     const float p = m_vergleich.vergleich().p_mittel;
-    schreibe(m_el.box(Id::txt_WX), zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)));
-    m_vergleich.setzeGenau(Id::txt_WX, satztext::binomMindestensText(p, n, k));
-    m_nk = std::pair{n, k};
-    m_letzte = Rechnung{p, n, k};
+    const vantrosk::Bruch pGenau = m_vergleich.pMittel();
+    QLineEdit *wx = m_el.box(Id::txt_WX);
+    schreibe(wx, zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)));
+    m_vergleich.setzeGenau(Id::txt_WX, satztext::binomMindestensText(pGenau.wert(), n, k));
+    // The tail the heading names, for the same p, n and k: with p_mittel's exact value.
+    auto *schwanz = m_el.el<QLabel>(Id::lbl_P_mindestens);
+    passform::beschrifte(schwanz, satztext::binomMindestensKurz(pGenau.wert(), n, k));
+    tipp::setzeText(schwanz, steuerelemente::tipptext(steuerelemente::zeile(Id::lbl_P_mindestens)) +
+                                 QLatin1Char('\n') +
+                                 satztext::binomMindestensText(pGenau.wert(), n, k));
+    m_mindestens = Mindestens{pGenau, p, n, k};
+    m_letzte = Rechnung{pGenau.wert(), n, k};
     emit berechnet();
 }
 
@@ -119,12 +135,42 @@ void Trefferanzeige::binomialreihe() {
     if (k > n || k < 0) {
         for (QLineEdit *b : {kBox, m_el.box(Id::txt_WX), term, verteilung})
             schreibe(b, QString());
+        // Emptied: no result is left to belong to anything.
+        m_binomial.reset();
+        m_mindestens.reset();
+        passform::beschrifte(m_el.el<QLabel>(Id::lbl_P_mindestens), QString());
         return eingabe::melde(kBox,
                               Hauptfenster::tr("k muss zwischen 0 und n = %1 liegen.").arg(n));
     }
     const vantrosk::Binomergebnis e = vantrosk::Binom_Verteilung(*p, n, k);
     schreibe(term, zahltext::doppelt(e.P));
     schreibe(verteilung, zahltext::einfach(e.F));
-    m_letzte = Rechnung{*p, n, k};
+    // The boxes compute in single precision; what is added to them, with p as typed.
+    m_binomial = Rechnung{*zahltext::alsDouble(pText), n, k};
+    m_letzte = m_binomial;
     emit berechnet();
+}
+
+void Trefferanzeige::pruefen() {
+    const auto n = zahltext::alsInt16(m_el.box(Id::txt_Wurf_anz)->text());
+    const auto gehoert = [](const QString &p, std::int16_t n, std::int16_t k) {
+        return Hauptfenster::tr("Gehört zu p = %1, n = %2, k = %3 des letzten „berechnen“.")
+            .arg(p, zahltext::ganz(n), zahltext::ganz(k));
+    };
+
+    QString oben;
+    if (const auto &m = m_mindestens;
+        m && (m_mindestensAbgelehnt || m_vergleich.pMittel() != m->pGenau || n != m->n ||
+              zahltext::alsInt16(m_el.box(Id::txt_Wurf_Treffer)->text()) != m->k))
+        oben = gehoert(zahltext::einfach(m->p), m->n, m->k);
+    for (Id id : {Id::txt_WX, Id::lbl_P_mindestens})
+        tipp::setzeHerkunft(m_el.element(id), oben);
+
+    QString unten;
+    if (const auto &b = m_binomial;
+        b && (zahltext::alsDouble(m_el.box(Id::txt_p_vorgeb)->text()) != b->p || n != b->n ||
+              zahltext::alsInt16(m_el.box(Id::txt_k)->text()) != b->k))
+        unten = gehoert(zahltext::doppelt(b->p), b->n, b->k);
+    for (Id id : {Id::txt_n_ueber_k, Id::txt_F_Ausgabe})
+        tipp::setzeHerkunft(m_el.element(id), unten);
 }

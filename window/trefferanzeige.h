@@ -11,10 +11,11 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
-// "berechnen": the hit probability from p_mittel with the flashing hint when k exceeds n, or,
-// with a probability given, the binomial row.
+// "berechnen": the hit probability from p_mittel with the flashing hint when k exceeds n, and
+// beside it the binomial tail P(X >= k); or, with a probability given, the binomial row. Each
+// result knows the p, n and k it came from: once the window shows others, it turns italic and
+// its tool tip begins with whose it is.
 class Trefferanzeige : public QObject {
     Q_OBJECT
 
@@ -25,9 +26,16 @@ public:
     bool hinweisLaeuft() const { return m_hinweis.isActive(); }
     // No hint outlives the window.
     void beenden() { m_hinweis.stop(); }
-    // n and k of the last hit probability shown.
-    std::optional<std::pair<std::int16_t, std::int16_t>> nk() const { return m_nk; }
-    // p, n and k of the last "berechnen" that computed something, either way.
+
+    // The last hit probability shown: p_mittel exactly and as the box used it, n and k.
+    struct Mindestens {
+        vantrosk::Bruch pGenau;
+        float p;
+        std::int16_t n, k;
+    };
+    std::optional<Mindestens> mindestens() const { return m_mindestens; }
+    // p, n and k of the last "berechnen" that computed something, either way: p exactly as
+    // typed, or p_mittel's exact value.
     struct Rechnung {
         double p;
         std::int16_t n, k;
@@ -53,12 +61,18 @@ private:
     void trefferwahrscheinlichkeit();
     void binomialreihe();
     void hinweisSchritt();
+    // Whose each result is, against the p, n and k the window shows now.
+    void pruefen();
 
     const Elemente &m_el;
     Vergleichsanzeige &m_vergleich;
     QTimer m_hinweis;
     int m_hinweisSchritt = 0;
     QString m_hinweisN;
-    std::optional<std::pair<std::int16_t, std::int16_t>> m_nk;
+    std::optional<Mindestens> m_mindestens;
+    // A "berechnen" of the hit probability was refused since it was shown.
+    bool m_mindestensAbgelehnt = false;
+    // The binomial row's p as typed, n and k.
+    std::optional<Rechnung> m_binomial;
     std::optional<Rechnung> m_letzte;
 };

@@ -9,24 +9,43 @@
 
 #include <QLabel>
 
-#include <algorithm>
-
 using steuerelemente::Id;
 using steuerelemente::Inhalt;
 
-namespace {
-const char *const kTipp = "vantrosk_tipp";
+Vergleichsanzeige::Vergleichsanzeige(const Elemente &el, QObject *parent)
+    : QObject(parent), m_el(el) {
+    pruefen();
 }
 
-Vergleichsanzeige::Vergleichsanzeige(const Elemente &el, QObject *parent)
-    : QObject(parent), m_el(el) {}
+vantrosk::Bruch Vergleichsanzeige::pMittel() const {
+    return m_verglichen ? vantrosk::pMittelExakt(m_vergleich) : vantrosk::Bruch{};
+}
+
+void Vergleichsanzeige::einlesen(const vantrosk::Wuerfelsatz &satz) {
+    m_augen = satz;
+    zeigen(vantrosk::Paarvergleich(satz));
+}
+
+void Vergleichsanzeige::vorgabeLaden(const vantrosk::Wuerfelsatz &satz, const QString &name) {
+    m_augen = satz;
+    m_vorgabe = satz;
+    m_vorgabeName = name;
+    passform::beschrifte(m_el.el<QLabel>(Id::lbl_Wuerfel_Typ), name);
+    zeigeSatz(satz);
+}
+
+QString Vergleichsanzeige::vorgabeImRaster() const {
+    const auto satz = eingabe::gezeigterSatz(m_el);
+    return m_vorgabe && satz && *satz == *m_vorgabe ? m_vorgabeName : QString();
+}
 
 void Vergleichsanzeige::zeigen(const vantrosk::Vergleich &v) {
     m_vergleich = v;
     m_verglichen = true;
-    m_veraltet = false;
     for (int d = 1; d <= 3; ++d)
         eingabe::schreibe(m_el.box(Id::txt_sum, d), zahltext::ganz(v.Summen[d - 1]));
+    m_summenSatz = v.Augen;
+    m_summenVonSuche = false;
     // The pair table's boxes know their pair and what they show of it.
     for (const steuerelemente::Zeile &z : steuerelemente::tabelle()) {
         if (z.inhalt == Inhalt::Keiner)
@@ -56,22 +75,29 @@ void Vergleichsanzeige::zeigen(const vantrosk::Vergleich &v) {
                satztext::urteilSatz(urteil) + QLatin1Char('\n') + satztext::mittelBruch(v));
     auto *urteilLabel = m_el.el<QLabel>(Id::lbl_Urteil);
     passform::beschrifte(urteilLabel, satztext::urteilKurz(urteil));
-    setzeTipp(urteilLabel, satztext::urteilSatz(urteil) + QLatin1Char('\n') +
-                               Hauptfenster::tr("→ heißt „schlägt“, = heißt „gleich stark“."));
-    m_summenVomVergleich = true;
-    veraltetPruefen(true);
+    tipp::setzeText(urteilLabel,
+                    satztext::urteilSatz(urteil) + QLatin1Char('\n') +
+                        Hauptfenster::tr("→ heißt „schlägt“, = heißt „gleich stark“."));
+    pruefen();
     emit neuerVergleich();
 }
 
-void Vergleichsanzeige::zeigeSatz(const vantrosk::Wuerfelsatz &satz, bool summenVonSuche) {
-    const bool summenWaren = m_summenVomVergleich;
-    m_summenVomVergleich = m_summenVomVergleich && !summenVonSuche;
+void Vergleichsanzeige::zeigeSatz(const vantrosk::Wuerfelsatz &satz) {
     // One check of whose the results are once all eighteen are written, not one a box.
     m_seitenSchreiben = true;
     for (const Elemente::Seite &s : m_el.seiten())
         eingabe::schreibe(s.box, zahltext::ganz(satz(s.wuerfel, s.seite)));
     m_seitenSchreiben = false;
-    veraltetPruefen(summenWaren != m_summenVomVergleich);
+    pruefen();
+}
+
+void Vergleichsanzeige::zeigeBestenSatz(const vantrosk::Wuerfelsatz &satz,
+                                        const std::array<std::int32_t, 3> &summen) {
+    for (int d = 1; d <= 3; ++d)
+        eingabe::schreibe(m_el.box(Id::txt_sum, d), zahltext::ganz(summen[std::size_t(d - 1)]));
+    m_summenSatz = satz;
+    m_summenVonSuche = true;
+    zeigeSatz(satz);
 }
 
 void Vergleichsanzeige::zeigeWuerfel(int wuerfel, const std::array<std::int16_t, 6> &seiten) {
@@ -80,37 +106,21 @@ void Vergleichsanzeige::zeigeWuerfel(int wuerfel, const std::array<std::int16_t,
         eingabe::schreibe(m_el.box(steuerelemente::kWuerfelboxen[wuerfel - 1], f),
                           zahltext::ganz(seiten[std::size_t(f - 1)]));
     m_seitenSchreiben = false;
-    veraltetPruefen(false);
+    pruefen();
 }
 
 void Vergleichsanzeige::seiteGeaendert() {
     if (!m_seitenSchreiben)
-        veraltetPruefen(false);
+        pruefen();
 }
 
 void Vergleichsanzeige::setzeGenau(Id id, const QString &genau) {
     const QString tipp = steuerelemente::tipptext(steuerelemente::zeile(id));
-    setzeTipp(m_el.box(id), tipp.isEmpty() ? genau : tipp + QLatin1Char('\n') + genau);
-}
-
-void Vergleichsanzeige::setzeTipp(QWidget *w, const QString &tipp) {
-    w->setProperty(kTipp, tipp);
-    QString gezeigt = tipp;
-    if (veraltet(w))
-        gezeigt = Hauptfenster::tr("Gehört zum zuletzt mit „=>“ verglichenen Satz, nicht zu "
-                                   "dem im Würfelfeld.") +
-                  QLatin1Char('\n') + tipp;
-    gezeigt = tipp::umbrochen(gezeigt);
-    if (qobject_cast<QLabel *>(w))
-        passform::setzeGrundtipp(w, gezeigt);
-    else if (w->toolTip() != gezeigt)
-        w->setToolTip(gezeigt);
+    tipp::setzeText(m_el.box(id), tipp.isEmpty() ? genau : tipp + QLatin1Char('\n') + genau);
 }
 
 std::vector<QWidget *> Vergleichsanzeige::ergebnisse() const {
     std::vector<QWidget *> w;
-    for (int d = 1; d <= 3; ++d)
-        w.push_back(m_el.element(Id::txt_sum, d));
     for (const steuerelemente::Zeile &z : steuerelemente::tabelle())
         if (z.inhalt != Inhalt::Keiner)
             w.push_back(m_el.element(z.id));
@@ -119,30 +129,43 @@ std::vector<QWidget *> Vergleichsanzeige::ergebnisse() const {
     return w;
 }
 
-bool Vergleichsanzeige::veraltet(const QWidget *w) const {
-    if (!m_veraltet)
-        return false;
-    // Sums the search wrote are its best set's, which the grid shows.
-    for (int d = 1; d <= 3; ++d)
-        if (w == m_el.element(Id::txt_sum, d))
-            return m_summenVomVergleich;
-    const auto alle = ergebnisse();
-    return std::find(alle.begin(), alle.end(), w) != alle.end();
-}
+void Vergleichsanzeige::pruefen() {
+    const auto raster = eingabe::gezeigterSatz(m_el);
+    const auto zeigt = [&raster](const vantrosk::Wuerfelsatz &s) { return raster && *raster == s; };
 
-void Vergleichsanzeige::veraltetPruefen(bool erneuern) {
-    bool veraltet = false;
-    if (m_verglichen) {
-        const auto satz = eingabe::gezeigterSatz(m_el);
-        veraltet = !satz || *satz != m_vergleich.Augen;
+    const QString vomVergleich =
+        m_verglichen && !zeigt(m_vergleich.Augen)
+            ? Hauptfenster::tr("Gehört zum zuletzt mit „=>“ verglichenen Satz, nicht zu dem im "
+                               "Würfelfeld.")
+            : QString();
+    for (QWidget *w : ergebnisse())
+        tipp::setzeHerkunft(w, vomVergleich);
+
+    QString summen;
+    if (m_summenSatz && !zeigt(*m_summenSatz))
+        summen = m_summenVonSuche ? Hauptfenster::tr("Gehört zum besten Satz der Suche, nicht zu "
+                                                     "dem im Würfelfeld.")
+                                  : vomVergleich;
+    for (int d = 1; d <= 3; ++d)
+        tipp::setzeHerkunft(m_el.element(Id::txt_sum, d), summen);
+
+    tipp::setzeHerkunft(m_el.element(Id::lbl_Wuerfel_Typ),
+                        m_vorgabe && !zeigt(*m_vorgabe)
+                            ? Hauptfenster::tr("geändert gegenüber %1").arg(m_vorgabeName.trimmed())
+                            : QString());
+
+    // "optwin" starts from the current set, which the grid need not show.
+    QString start = passform::gebautesTipp(m_el.element(Id::cmd_optwin));
+    if (!zeigt(m_augen)) {
+        const QString satz = satztext::kurz(m_augen);
+        start += QLatin1Char('\n') +
+                 (m_vorgabe && *m_vorgabe == m_augen
+                      ? Hauptfenster::tr("Startet vom zuletzt geladenen oder verglichenen Satz, "
+                                         "nicht vom Würfelfeld: %1 (%2).")
+                            .arg(satz, m_vorgabeName.trimmed())
+                      : Hauptfenster::tr("Startet vom zuletzt geladenen oder verglichenen Satz, "
+                                         "nicht vom Würfelfeld: %1.")
+                            .arg(satz));
     }
-    if (veraltet == m_veraltet && !erneuern)
-        return;
-    m_veraltet = veraltet;
-    for (QWidget *w : ergebnisse()) {
-        passform::setzeKursiv(w, this->veraltet(w));
-        // Until a result was written the tool tip is the one the control was built with.
-        const QVariant tipp = w->property(kTipp);
-        setzeTipp(w, tipp.isValid() ? tipp.toString() : w->toolTip());
-    }
+    tipp::setzeText(m_el.element(Id::cmd_optwin), start);
 }

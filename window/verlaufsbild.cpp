@@ -17,17 +17,13 @@ constexpr qreal kLinks = 80, kRechts = 20, kOben = 30, kUnten = 40;
 }
 
 QString zeile(const Punkt &p) {
+    if (p.start)
+        return QCoreApplication::translate("Verlaufsbild", "Start: %1 — %2")
+            .arg(satztext::bruch(p.qualitaet), satztext::kurz(p.satz));
     QLocale l;
-    QStringList w;
-    for (int d = 1; d <= 3; ++d) {
-        QStringList f;
-        for (int s = 1; s <= 6; ++s)
-            f << zahltext::ganz(p.satz(d, s));
-        w << f.join(QLatin1Char(' '));
-    }
     return QCoreApplication::translate("Verlaufsbild", "Durchlauf %1, nach %2 s: %3 — %4")
         .arg(zahltext::ganz(p.durchlauf), l.toString(p.sekunden, 'f', 3),
-             satztext::bruch(p.qualitaet), w.join(QStringLiteral(" / ")));
+             satztext::bruch(p.qualitaet), satztext::kurz(p.satz));
 }
 
 void zeichnen(QPainter &maler, const std::vector<Punkt> &verlauf) {
@@ -76,8 +72,10 @@ void zeichnen(QPainter &maler, const std::vector<Punkt> &verlauf) {
 }
 
 QString text(const std::vector<Punkt> &verlauf) {
+    const auto verbesserungen =
+        std::count_if(verlauf.begin(), verlauf.end(), [](const Punkt &p) { return !p.start; });
     QStringList t{
-        QCoreApplication::translate("Verlaufsbild", "Verbesserungen: %1").arg(verlauf.size())};
+        QCoreApplication::translate("Verlaufsbild", "Verbesserungen: %1").arg(verbesserungen)};
     for (const Punkt &p : verlauf)
         t << zeile(p);
     return t.join(QLatin1Char('\n'));

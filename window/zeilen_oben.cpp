@@ -68,9 +68,20 @@ const Zeile kOben[] = {
      .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente",
          "1 − (1 − p^k)^n, wobei p die mittlere Gewinn-Wahrscheinlichkeit ist: die "
          "Wahrscheinlichkeit, dass von n Runden zu je k Würfen mindestens eine Runde mit jedem "
-         "ihrer k Würfe trifft. Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen "
-         "steht nach „berechnen“ hier darunter; die Binomialwerte zeigt die untere Zeile "
-         "(„Wahrscheinlichkeit vorgeben“).")},
+         "ihrer k Würfe trifft. Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen, "
+         "die die Überschrift nennt, steht nach „berechnen“ links daneben; die Binomialwerte "
+         "zeigt die untere Zeile („Wahrscheinlichkeit vorgeben“).")},
+    // Beside the box, in the free room below the heading: the number the heading names.
+    {.id = Id::lbl_P_mindestens,
+     .art = Art::Label,
+     .ort = {5880, 540, 3600, 255},
+     .text = "",
+     .ausrichtung = Ausrichtung::Rechts,
+     .zugang = QT_TRANSLATE_NOOP("Steuerelemente", "Wahrscheinlichkeit für mindestens k Treffer"),
+     .erklaerung = QT_TRANSLATE_NOOP("Steuerelemente",
+         "Die Wahrscheinlichkeit für mindestens k Treffer in n Würfen, wenn jeder Wurf mit "
+         "der mittleren Gewinn-Wahrscheinlichkeit p trifft: P(X ≥ k) = 1 − F(k − 1) der "
+         "Binomialverteilung, mit dem genauen Bruch von p gerechnet.")},
     {.id = Id::lbl_Wurf_anz,
      .art = Art::Label,
      .ort = {6840, 1080, 1695, 255},
