@@ -250,10 +250,6 @@ Options:
         <translation>%1: the best quality is %2.</translation>
     </message>
     <message>
-        <source>Sie erreichen %1 Sätze als geordnete Tripel, %2 bis auf Drehung der drei Würfel und %3 bis auf jede Reihenfolge (ein Zyklus und sein Spiegelbild als einer).</source>
-        <translation>%1 sets reach it as ordered triples, %2 up to rotating the three dice and %3 up to any order (a cycle and its mirror image as one).</translation>
-    </message>
-    <message>
         <source>Die Suche hat noch keinen zyklischen Satz übernommen.</source>
         <translation>The search has not taken a cyclic set yet.</translation>
     </message>
@@ -264,6 +260,14 @@ Options:
     <message>
         <source>Die Suche steht bei %1, %2 unter dem Optimum.</source>
         <translation>The search stands at %1, %2 below the optimum.</translation>
+    </message>
+    <message>
+        <source>Sie erreichen %1 Sätze als geordnete Tripel, %2 bis auf Drehung der drei Würfel und %3 bis auf jede Reihenfolge (ein Zyklus und sein Spiegelbild als einer). Die Liste zeigt jeden bis auf Drehung einmal.</source>
+        <translation>%1 sets reach it as ordered triples, %2 up to rotating the three dice and %3 up to any order (a cycle and its mirror image as one). The list shows each once up to rotation.</translation>
+    </message>
+    <message>
+        <source>Die Suche steht bei %1, über dem Optimum dieses Bereichs: ihr Satz hat Seiten außerhalb von 1 bis %2.</source>
+        <translation>The search stands at %1, above this range’s optimum: its set has faces outside 1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -942,6 +946,10 @@ Options:
     <message>
         <source>Verbesserungen: %1</source>
         <translation>Improvements: %1</translation>
+    </message>
+    <message>
+        <source>Start: %1 — %2</source>
+        <translation>Start: %1 — %2</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,6 +50,8 @@ private slots:
     void kMarkedOnItsBarAndTheSumsShaded();
     void largeNShowsTheVisibleRangeAndSaysSo();
     void historyIsTheSearchsImprovementsInOrder();
+    void closesOnCtrlWAndEscQuitsOnCtrlQ_data();
+    void closesOnCtrlWAndEscQuitsOnCtrlQ();
     void distributionComputesWithPAsTyped_data();
     void distributionComputesWithPAsTyped();
 };
@@ -301,6 +304,28 @@ void tst_Ansicht::distributionComputesWithPAsTyped() {
     const QString gesagt =
         ansicht()->findChild<QWidget *>("bild_Verteilung")->accessibleDescription();
     QVERIFY2(gesagt.contains(worte), qPrintable(gesagt));
+}
+
+// The desktop's habits: Ctrl+W and Esc close the view, Ctrl+Q in it ends the program.
+void tst_Ansicht::closesOnCtrlWAndEscQuitsOnCtrlQ_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("strg");
+    QTest::addColumn<bool>("alles");
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << true << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << true << true;
+}
+
+void tst_Ansicht::closesOnCtrlWAndEscQuitsOnCtrlQ() {
+    QFETCH(int, taste);
+    QFETCH(bool, strg);
+    QFETCH(bool, alles);
+    QPointer<Ansichtsfenster> a = ansicht();
+    a->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a));
+    QTest::keyClick(a, Qt::Key(taste), strg ? Qt::ControlModifier : Qt::NoModifier);
+    QTRY_VERIFY(!a || !a->isVisible());
+    QCOMPARE(fenster->isVisible(), !alles);
 }
 
 QTEST_MAIN(tst_Ansicht)

@@ -85,13 +85,14 @@ void tst_Befehlszeile::ownOptionsAndRefusals_data() {
     QTest::newRow("-h")                      << "-h"                      << 0  << "^Aufruf: vantrosk "                               << "^$";
     QTest::newRow("--help-all")              << "--help-all"              << 0  << "Qts eigene Optionen:.*-platform .*-style .*-testability" << "^$";
     QTest::newRow("--version")               << "--version"               << 0  << "^vantrosk 1.0\n$"                                 << "^$";
-    QTest::newRow("unknown option")          << "--frobnicate"            << 1  << "^$"                                               << "^vantrosk: Unbekannte Option „frobnicate“.\nMehr mit „vantrosk --help“.\n$";
+    QTest::newRow("unknown option")          << "--frobnicate"            << 1  << "^$"                                               << "^vantrosk: Unbekannte Option „--frobnicate“.\nMehr mit „vantrosk --help“.\n$";
     QTest::newRow("a file")                  << "datei.txt"               << 1  << "^$"                                               << "Unbekanntes Argument „datei.txt“";
     // A value after "=" takes nothing more: what follows is read on its own.
     QTest::newRow("-style= then a file")     << "-style=fusion datei.txt" << 1  << "^$"                                               << "Unbekanntes Argument „datei.txt“";
     QTest::newRow("-reverse takes no value") << "-reverse datei.txt"      << 1  << "^$"                                               << "Unbekanntes Argument „datei.txt“";
     QTest::newRow("no value for -reverse=")  << "-reverse=1"              << 1  << "^$"                                               << "Unbekannte Option";
-    QTest::newRow("a lookalike")             << "-styles"                 << 1  << "^$"                                               << "Unbekannte Option";
+    QTest::newRow("a lookalike")             << "-styles"                 << 1  << "^$"                                               << "Unbekannte Option „-styles“";
+    QTest::newRow("unknown, with a value")   << "--bogus=3"               << 1  << "^$"                                               << "Unbekannte Option „--bogus=3“";
     // Qt would take a missing value as nothing and go on.
     QTest::newRow("-style without a value")  << "-style"                  << 1  << "^$"                                               << "Die Option „-style“ braucht einen Wert.";
     QTest::newRow("--platform without a value") << "--version --platform" << 1  << "^$"                                               << "Die Option „--platform“ braucht einen Wert.";

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -51,6 +53,9 @@ private slots:
     void theSearchBesideTheOptimum();
     void aStartOutsideTheRangeIsSaid();
     void inEnglish();
+    void listFirstInAscendingOrderOfDieOne();
+    void aSearchAboveTheRangesOptimumIsSaid();
+    void ctrlWClosesIt();
 };
 
 // Worked out by the brute force of tst_beweis: 17/27, reached by 19 sets up to order.
@@ -58,10 +63,13 @@ void tst_Beweisfenster::figuresAndListForMaxSix_data() {
     QTest::addColumn<bool>("summ");
     QTest::addColumn<QString>("zahlen");
     QTest::addColumn<int>("zeilen");
-    QTest::newRow("any sums") << false
-                              << "Sie erreichen 114 Sätze als geordnete Tripel, 38 bis "
-                                 "auf Drehung der drei Würfel und 19 bis auf jede"
-                              << 38;
+    QTest::newRow("any sums")
+        << false
+        << "Sie erreichen 114 Sätze als geordnete Tripel, 38 bis "
+           "auf Drehung der drei Würfel und 19 bis auf jede Reihenfolge (ein "
+           "Zyklus und sein Spiegelbild als einer). Die Liste zeigt jeden bis "
+           "auf Drehung einmal."
+        << 38;
     QTest::newRow("equal sums") << true
                                 << "Sie erreichen 12 Sätze als geordnete Tripel, 4 bis "
                                    "auf Drehung der drei Würfel und 2 bis auf jede"
@@ -162,6 +170,44 @@ void tst_Beweisfenster::inEnglish() {
     QVERIFY2(inhalt(b).contains(
                  QStringLiteral("Faces from 1 to 6, equal sums: the best quality is 17/27")),
              qPrintable(inhalt(b)));
+}
+
+// Die 1's column ascending, and the header's arrow on it pointing up.
+void tst_Beweisfenster::listFirstInAscendingOrderOfDieOne() {
+    el<QCheckBox>("chk_sum")->setChecked(false);
+    Beweisfenster *b = beweisen();
+    auto *t = b->findChild<QTableWidget *>("tab_Beweis");
+    QVERIFY(t->rowCount() > 2);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    for (int i = 1; i < t->rowCount(); ++i)
+        QVERIFY2(t->item(i - 1, 0)->text() <= t->item(i, 0)->text(),
+                 qPrintable(t->item(i - 1, 0)->text() + " before " + t->item(i, 0)->text()));
+    QVERIFY(t->item(0, 0)->text() < t->item(t->rowCount() - 1, 0)->text());
+}
+
+// A search started with faces outside the range can stand above the range's optimum: said so,
+// with no negative distance.
+void tst_Beweisfenster::aSearchAboveTheRangesOptimumIsSaid() {
+    auto *b = new Beweisfenster(6, true, vantrosk::Bruch{2, 3}, true, fenster.get());
+    QVERIFY(QTest::qWaitFor([b] { return !b->laeuft(); }, 20000));
+    QVERIFY2(inhalt(b).contains(QStringLiteral("Die Suche steht bei 2/3 ≈ 0,6666666667, über dem "
+                                               "Optimum dieses Bereichs: ihr Satz hat Seiten "
+                                               "außerhalb von 1 bis 6.")),
+             qPrintable(inhalt(b)));
+    QVERIFY(!inhalt(b).contains(QStringLiteral("unter dem Optimum")));
+    QVERIFY(!inhalt(b).contains(QStringLiteral("-")));
+    b->reject();
+}
+
+void tst_Beweisfenster::ctrlWClosesIt() {
+    Beweisfenster *b = beweisen();
+    QPointer<Beweisfenster> offen(b);
+    b->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b));
+    QTest::keyClick(b, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!offen || !offen->isVisible());
+    QVERIFY(fenster->isVisible());
 }
 
 QTEST_MAIN(tst_Beweisfenster)

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -117,6 +118,9 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     spalte->addLayout(zeile);
     resize(siegbild::kBreite + 40, siegbild::kHoehe + 110);
     restoreGeometry(einstellungen().value(QLatin1String(kOrt)).toByteArray());
+    for (const QKeySequence &taste :
+         {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, &QWidget::close);
     connect(&vergleich, &Vergleichsanzeige::neuerVergleich, this, &Ansichtsfenster::aktualisieren);
     connect(&treffer, &Trefferanzeige::berechnet, this, &Ansichtsfenster::aktualisieren);
     connect(&suche, &Suchanzeige::verlaufGeaendert, this, &Ansichtsfenster::aktualisieren);

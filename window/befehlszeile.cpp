@@ -118,11 +118,22 @@ Auftrag lesen(const QStringList &argumente, const QString &programmVersion) {
     const QCommandLineOption hilfe = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(eigene)) {
-        const QStringList unbekannt = parser.unknownOptionNames();
-        return abbrechen(unbekannt.isEmpty() ? parser.errorText()
-                                             : QCoreApplication::translate(
-                                                   "Befehlszeile", "Unbekannte Option „%1“.")
-                                                   .arg(unbekannt.constFirst()));
+        if (parser.unknownOptionNames().isEmpty())
+            return abbrechen(parser.errorText());
+        // Named as typed, dashes and value included: the parser's name drops them, and splits
+        // "-styles" into letters.
+        const QStringList unsere{QStringLiteral("-h"),     QStringLiteral("-?"),
+                                 QStringLiteral("--help"), QStringLiteral("--help-all"),
+                                 QStringLiteral("-v"),     QStringLiteral("--version")};
+        QString getippt;
+        for (const QString &a : eigene.mid(1))
+            if (a.startsWith(QLatin1Char('-')) && !unsere.contains(a)) {
+                getippt = a;
+                break;
+            }
+        return abbrechen(
+            QCoreApplication::translate("Befehlszeile", "Unbekannte Option „%1“.")
+                .arg(getippt.isEmpty() ? parser.unknownOptionNames().constFirst() : getippt));
     }
     if (!parser.positionalArguments().isEmpty())
         return abbrechen(QCoreApplication::translate("Befehlszeile", "Unbekanntes Argument „%1“.")

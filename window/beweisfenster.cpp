@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +73,9 @@ Beweisfenster::Beweisfenster(int augenMax, bool summ, std::optional<vantrosk::Br
     connect(m_kopieren, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(listeAlsText()); });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Esc closes a dialog; Ctrl+W closes a window of its own too.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QDialog::reject);
     auto *spalte = new QVBoxLayout(this);
     if (ausserhalb) {
         auto *hinweis = new QLabel(
@@ -135,21 +139,29 @@ void Beweisfenster::zeigen(const vantrosk::Optimum &o) {
         absaetze << tr("%1: die beste Qualität ist %2.").arg(bereich, alsBruch(o.qualitaet));
         absaetze << tr("Sie erreichen %1 Sätze als geordnete Tripel, %2 bis auf Drehung der "
                        "drei Würfel und %3 bis auf jede Reihenfolge (ein Zyklus und sein "
-                       "Spiegelbild als einer).")
+                       "Spiegelbild als einer). Die Liste zeigt jeden bis auf Drehung einmal.")
                         .arg(o.geordnet)
                         .arg(o.jeDrehung)
                         .arg(o.jeOrdnung);
-        if (!m_gefunden)
+        if (!m_gefunden) {
             absaetze << tr("Die Suche hat noch keinen zyklischen Satz übernommen.");
-        else if (*m_gefunden == o.qualitaet)
-            absaetze << tr("Die Suche hat das Optimum erreicht.");
-        else
-            absaetze << tr("Die Suche steht bei %1, %2 unter dem Optimum.")
-                            .arg(alsBruch(*m_gefunden),
-                                 satztext::bruch(vantrosk::Bruch::gekuerzt(
-                                     o.qualitaet.zaehler * m_gefunden->nenner -
-                                         m_gefunden->zaehler * o.qualitaet.nenner,
-                                     o.qualitaet.nenner * m_gefunden->nenner)));
+        } else {
+            // The optimum less the search's quality; below 0 where the search started with
+            // faces outside the range and went where the proof does not look.
+            const vantrosk::Bruch abstand = vantrosk::Bruch::gekuerzt(
+                o.qualitaet.zaehler * m_gefunden->nenner - m_gefunden->zaehler * o.qualitaet.nenner,
+                o.qualitaet.nenner * m_gefunden->nenner);
+            if (abstand.zaehler == 0)
+                absaetze << tr("Die Suche hat das Optimum erreicht.");
+            else if (abstand.zaehler > 0)
+                absaetze << tr("Die Suche steht bei %1, %2 unter dem Optimum.")
+                                .arg(alsBruch(*m_gefunden), satztext::bruch(abstand));
+            else
+                absaetze << tr("Die Suche steht bei %1, über dem Optimum dieses Bereichs: ihr "
+                               "Satz hat Seiten außerhalb von 1 bis %2.")
+                                .arg(alsBruch(*m_gefunden))
+                                .arg(m_augenMax);
+        }
     }
     m_text->setText(absaetze.join(QLatin1Char('\n')));
     m_tabelle->setSortingEnabled(false);
@@ -165,6 +177,8 @@ void Beweisfenster::zeigen(const vantrosk::Optimum &o) {
                            new QTableWidgetItem(i % 2 == 0 ? QStringLiteral("1 → 2 → 3 → 1")
                                                            : QStringLiteral("1 → 3 → 2 → 1")));
     }
+    // First in ascending order of die 1, the header's arrow saying so.
+    m_tabelle->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     m_tabelle->setSortingEnabled(true);
     if (!o.saetze.empty()) {
         m_tabelle->setCurrentCell(0, 0);

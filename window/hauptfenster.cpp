@@ -91,6 +91,13 @@ void Hauptfenster::verbinden() {
     connect(m_ansichtAktion, &QAction::triggered, this, &Hauptfenster::ansichtZeigen);
     m_austausch->setzeAnsichtAktion(m_ansichtAktion);
 
+    // Ctrl+Q from any of the program's windows: closing this one closes them all.
+    auto *beenden = new QAction(this);
+    beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    beenden->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(beenden);
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+
     // Zoom, kept for the next start.
     const auto zoomTaste = [this](const QKeySequence &taste, auto neu) {
         auto *a = new QAction(this);
