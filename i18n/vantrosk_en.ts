@@ -586,16 +586,12 @@ Options:
         <translation>Die %1</translation>
     </message>
     <message>
-        <source>der erste Würfel des Paares gewinnt</source>
-        <translation>the pair&apos;s first die wins</translation>
-    </message>
-    <message>
-        <source>der zweite gewinnt</source>
-        <translation>the second wins</translation>
-    </message>
-    <message>
         <source>gleich</source>
         <translation>tie</translation>
+    </message>
+    <message>
+        <source>Würfel %1 gewinnt</source>
+        <translation>Die %1 wins</translation>
     </message>
 </context>
 <context>
@@ -944,12 +940,12 @@ Options:
         <translation>Passes, logarithmic: 1 to %1</translation>
     </message>
     <message>
-        <source>Verbesserungen: %1</source>
-        <translation>Improvements: %1</translation>
-    </message>
-    <message>
         <source>Start: %1 — %2</source>
         <translation>Start: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Verbesserungen: %1 in %2 Durchläufen</source>
+        <translation>Improvements: %1 in %2 passes</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // words for a screen reader, following "=>", its PNG and SVG, its place remembered.
 #include "fensterprobe.h"
 #include "siegbild.h"
+#include "verlaufsbild.h"
 #include "verteilungsbild.h"
 #include "vorgaben.h"
 
@@ -12,11 +13,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 using vantrosk::Vorgabe;
 
@@ -50,13 +54,21 @@ private slots:
     void kMarkedOnItsBarAndTheSumsShaded();
     void largeNShowsTheVisibleRangeAndSaysSo();
     void historyIsTheSearchsImprovementsInOrder();
+    void aPlaceOffEveryScreenIsNotRestored();
+    void historyAxesTellTheTruth_data();
+    void historyAxesTellTheTruth();
+    void historyCountsThePassesRun();
+    void distributionTicksAlongItsAxis_data();
+    void distributionTicksAlongItsAxis();
+    void manyNarrowBarsLeaveNoStripes();
     void closesOnCtrlWAndEscQuitsOnCtrlQ_data();
     void closesOnCtrlWAndEscQuitsOnCtrlQ();
     void distributionComputesWithPAsTyped_data();
     void distributionComputesWithPAsTyped();
 };
 
-// Rows of die a's faces ascending, columns of die b's: A where a wins, B where b wins, = a tie.
+// Rows of die a's faces ascending, columns of die b's: each cell the number of the die that wins
+// it, = a tie. A die keeps its colour in every grid.
 void tst_Ansicht::everyCellColouredByItsWinner_data() {
     QTest::addColumn<int>("vorgabe");
     QTest::addColumn<int>("paar");
@@ -64,14 +76,14 @@ void tst_Ansicht::everyCellColouredByItsWinner_data() {
     // clang-format off
     // Zolbrecht: die 1 = 2 2 2 3 6 6, die 2 = 1 1 4 5 5 5, die 3 = 3 3 3 4 4 4.
     QTest::newRow("Zolbrecht, 1 against 2") << int(Vorgabe::Zolbrecht) << 0 << QStringList{
-        "AABBBB", "AABBBB", "AABBBB", "AABBBB", "AAAAAA", "AAAAAA"};
+        "112222", "112222", "112222", "112222", "111111", "111111"};
     QTest::newRow("Zolbrecht, 2 against 3") << int(Vorgabe::Zolbrecht) << 1 << QStringList{
-        "BBBBBB", "BBBBBB", "AAA===", "AAAAAA", "AAAAAA", "AAAAAA"};
+        "333333", "333333", "222===", "222222", "222222", "222222"};
     QTest::newRow("Zolbrecht, 3 against 1") << int(Vorgabe::Zolbrecht) << 2 << QStringList{
-        "AAA=BB", "AAA=BB", "AAA=BB", "AAAABB", "AAAABB", "AAAABB"};
+        "333=11", "333=11", "333=11", "333311", "333311", "333311"};
     // Standard dice: ties on the diagonal, each die winning below it.
     QTest::newRow("standard, 1 against 2") << int(Vorgabe::normal) << 0 << QStringList{
-        "=BBBBB", "A=BBBB", "AA=BBB", "AAA=BB", "AAAA=B", "AAAAA="};
+        "=22222", "1=2222", "11=222", "111=22", "1111=2", "11111="};
     // clang-format on
 }
 
@@ -88,9 +100,8 @@ void tst_Ansicht::everyCellColouredByItsWinner() {
             const QPointF mitte = siegbild::zelle(paar, i, j).center() * dpr;
             const QRgb farbe = bild.pixel(mitte.toPoint()) & 0xFFFFFF;
             const QChar erwartet = zellen[i][j];
-            const QRgb soll = erwartet == 'A'   ? siegbild::kA
-                              : erwartet == 'B' ? siegbild::kB
-                                                : siegbild::kGleich;
+            const QRgb soll = erwartet.isDigit() ? siegbild::kWuerfel[erwartet.digitValue() - 1]
+                                                 : siegbild::kGleich;
             QVERIFY2(farbe == (soll & 0xFFFFFF),
                      qPrintable(QStringLiteral("cell %1, %2: %3").arg(i).arg(j).arg(farbe, 0, 16)));
         }
@@ -147,9 +158,9 @@ void tst_Ansicht::pngAndSvg() {
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    // Die a's wins: 20 + 21 + 21 cells and the legend's square, each filled in its colour.
-    const QByteArray a_farbe = QColor(siegbild::kA).name().toLatin1();
-    QCOMPARE(inhalt.count("fill=\"" + a_farbe + "\""), 63);
+    // Die 1's wins: 20 cells against die 2, 12 against die 3, and the legend's square.
+    const QByteArray a_farbe = QColor(siegbild::kWuerfel[0]).name().toLatin1();
+    QCOMPARE(inhalt.count("fill=\"" + a_farbe + "\""), 33);
     a->alsBildKopieren();
     QCOMPARE(QGuiApplication::clipboard()->image().size(), geladen.size());
 }
@@ -304,6 +315,132 @@ void tst_Ansicht::distributionComputesWithPAsTyped() {
     const QString gesagt =
         ansicht()->findChild<QWidget *>("bild_Verteilung")->accessibleDescription();
     QVERIFY2(gesagt.contains(worte), qPrintable(gesagt));
+}
+
+// A place remembered on a screen that is gone: the size stays, the place is the desktop's.
+void tst_Ansicht::aPlaceOffEveryScreenIsNotRestored() {
+    Ansichtsfenster *a = ansicht();
+    a->setGeometry(30000, 30000, 880, 410);
+    a->close();
+    QTRY_VERIFY(!fenster->ansichtsfenster());
+    a = ansicht();
+    QVERIFY2(QGuiApplication::screenAt(a->geometry().center()),
+             qPrintable(QStringLiteral("%1,%2").arg(a->x()).arg(a->y())));
+    QCOMPARE(a->size(), QSize(880, 410));
+}
+
+// The pass axis ends at the passes run, however long ago the last improvement was, a tick at
+// each power of ten; the quality axis has several round ticks between the lowest and the best.
+void tst_Ansicht::historyAxesTellTheTruth_data() {
+    QTest::addColumn<qint64>("letzte");
+    QTest::addColumn<qint64>("durchlaeufe");
+    QTest::addColumn<qint64>("bis");
+    QTest::addColumn<int>("dekaden");
+    // clang-format off
+    QTest::newRow("long after the last improvement") << qint64(1249162) << qint64(2734920) << qint64(2734920) << 7;
+    QTest::newRow("a power of ten")                  << qint64(50)      << qint64(1000)    << qint64(1000)    << 4;
+    QTest::newRow("a few passes")                    << qint64(3)       << qint64(5)       << qint64(10)      << 2;
+    // clang-format on
+}
+
+void tst_Ansicht::historyAxesTellTheTruth() {
+    QFETCH(qint64, letzte);
+    QFETCH(qint64, durchlaeufe);
+    QFETCH(qint64, bis);
+    QFETCH(int, dekaden);
+    const std::vector<verlaufsbild::Punkt> verlauf{
+        {1, 0, {1, 2}, {}, true}, {2, 0, {5, 9}, {}}, {letzte, 1, {17, 27}, {}}};
+    const auto a = verlaufsbild::achsen(verlauf, durchlaeufe);
+    QCOMPARE(qint64(a.bis), bis);
+    QCOMPARE(int(a.dekaden.size()), dekaden);
+    for (std::size_t i = 0; i < a.dekaden.size(); ++i)
+        QCOMPARE(qint64(a.dekaden[i]), qint64(std::pow(10, i)));
+    // The axis' right end is the passes run; the last improvement stands left of it.
+    QCOMPARE(verlaufsbild::xVon(a, bis), qreal(verlaufsbild::kBreite - 20));
+    QVERIFY(letzte == bis || verlaufsbild::xVon(a, letzte) < verlaufsbild::xVon(a, bis) - 10);
+    // 1/2 to 17/27: 0.5, 0.55 and 0.6, each inside the range.
+    QCOMPARE(a.guete.size(), std::size_t(3));
+    for (std::size_t i = 0; i < a.guete.size(); ++i)
+        QVERIFY(std::fabs(a.guete[i] - (0.5 + 0.05 * double(i))) < 1e-12);
+}
+
+// The window gives the picture the passes the search ran, as txt_Iterat shows them.
+void tst_Ansicht::historyCountsThePassesRun() {
+    fenster->setzeSaat(3);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    Ansichtsfenster *a = ansicht();
+    klick("cmd_optwin");
+    QTest::qWait(600);
+    klick("cmd_Halt");
+    QTRY_VERIFY(!fenster->sucht());
+    const QString worte = a->findChild<QWidget *>("bild_Verlauf")->accessibleDescription();
+    QVERIFY2(worte.startsWith(QStringLiteral("Verbesserungen: %1 in %2 Durchläufen")
+                                  .arg(text("txt_Verbess"), text("txt_Iterat"))),
+             qPrintable(worte + " / " + text("txt_Iterat")));
+}
+
+// A tick under the axis at each round j across the bars drawn, at its bar's centre: read from
+// the picture's pixels.
+void tst_Ansicht::distributionTicksAlongItsAxis_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QList<int>>("erwartet"); // empty: only how many
+    QTest::newRow("n 10") << 10 << 3 << QList<int>{0, 2, 4, 6, 8, 10};
+    QTest::newRow("n 32767, the middle") << 32767 << 16384 << QList<int>();
+}
+
+void tst_Ansicht::distributionTicksAlongItsAxis() {
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QList<int>, erwartet);
+    const auto d = verteilungsbild::daten(0.5, std::int16_t(n), std::int16_t(k));
+    const std::vector<int> t = verteilungsbild::teilstriche(d);
+    if (!erwartet.isEmpty())
+        QCOMPARE(QList<int>(t.begin(), t.end()), erwartet);
+    QVERIFY(t.size() >= 4 && t.size() <= 12);
+    QImage bild(verteilungsbild::kBreite, verteilungsbild::kHoehe, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    verteilungsbild::zeichnen(maler, d);
+    maler.end();
+    const int y = int(verteilungsbild::achse() + verteilungsbild::kTeilstrich / 2);
+    const auto dunkel = [&bild, y](qreal x) { return qGray(bild.pixel(int(x), y)) < 128; };
+    for (const int j : t) {
+        QVERIFY(j >= d.von && j <= d.bis);
+        QVERIFY2(dunkel(verteilungsbild::balken(d, j).center().x()),
+                 qPrintable(QString::number(j)));
+    }
+    // No tick between two: halfway between the first two stays light.
+    const qreal zwischen = (verteilungsbild::balken(d, t[0]).center().x() +
+                            verteilungsbild::balken(d, t[1]).center().x()) /
+                           2;
+    QVERIFY(!dunkel(zwischen) || t[1] - t[0] == 1);
+}
+
+// 32768 bars in 650 pixels: along a line just above the axis, where every bar is drawn, no
+// pixel lighter than the bars' colours (the white between bars that would show as stripes).
+void tst_Ansicht::manyNarrowBarsLeaveNoStripes() {
+    const auto d = verteilungsbild::daten(0.5, 32767, 16400);
+    QImage bild(verteilungsbild::kBreite, verteilungsbild::kHoehe, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    verteilungsbild::zeichnen(maler, d);
+    maler.end();
+    int hellste = 0;
+    for (const QRgb f : {verteilungsbild::kBis, verteilungsbild::kAb, verteilungsbild::kK})
+        hellste = std::max(hellste, QColor(f).lightness());
+    const int y = int(verteilungsbild::achse()) - 3;
+    // The bars that reach above that line: the middle, 150 on each side.
+    const int links = int(verteilungsbild::balken(d, 16384 - 150).right()) + 1,
+              rechts = int(verteilungsbild::balken(d, 16384 + 150).left()) - 1;
+    QVERIFY(verteilungsbild::balken(d, 16384 - 150).height() > 6 && rechts - links > 10);
+    for (int x = links; x <= rechts; ++x)
+        QVERIFY2(
+            QColor(bild.pixel(x, y)).lightness() <= hellste + 8,
+            qPrintable(QStringLiteral("x %1: %2").arg(x).arg(QColor(bild.pixel(x, y)).name())));
+    // k's bar shows, however narrow.
+    const int xK = int(verteilungsbild::balken(d, d.k).center().x());
+    QCOMPARE(bild.pixel(xK, y) & 0xFFFFFF, verteilungsbild::kK & 0xFFFFFF);
 }
 
 // The desktop's habits: Ctrl+W and Esc close the view, Ctrl+Q in it ends the program.

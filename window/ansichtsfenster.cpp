@@ -83,7 +83,10 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     auto *verlauf = new QWidget(this);
     m_bilder[Verlauf] = new Bildfeld(
         {verlaufsbild::kBreite, verlaufsbild::kHoehe}, [] { return true; },
-        [this](QPainter &m) { verlaufsbild::zeichnen(m, m_suche.verlauf()); }, QString(), verlauf);
+        [this](QPainter &m) {
+            verlaufsbild::zeichnen(m, m_suche.verlauf(), m_suche.durchlaeufe());
+        },
+        QString(), verlauf);
     m_bilder[Verlauf]->setObjectName(QStringLiteral("bild_Verlauf"));
     m_liste = new QListWidget(verlauf);
     m_liste->setObjectName(QStringLiteral("lst_Verlauf"));
@@ -93,7 +96,7 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     });
     auto *verlaufSpalte = new QVBoxLayout(verlauf);
     verlaufSpalte->setContentsMargins(0, 0, 0, 0);
-    verlaufSpalte->addWidget(m_bilder[Verlauf], 2);
+    verlaufSpalte->addWidget(m_bilder[Verlauf], 3);
     verlaufSpalte->addWidget(m_liste, 1);
     m_reiter->addTab(m_bilder[Siege], tr("Wer schlägt wen"));
     m_reiter->addTab(m_bilder[Verteilung], tr("Verteilung"));
@@ -117,6 +120,7 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     spalte->addWidget(m_reiter, 1);
     spalte->addLayout(zeile);
     resize(siegbild::kBreite + 40, siegbild::kHoehe + 110);
+    // Qt puts a remembered place that no screen shows any more back onto a screen.
     restoreGeometry(einstellungen().value(QLatin1String(kOrt)).toByteArray());
     for (const QKeySequence &taste :
          {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
@@ -149,7 +153,8 @@ void Ansichtsfenster::aktualisieren() {
         m_bilder[Verteilung]->setAccessibleDescription(
             verteilungsbild::text(verteilungsbild::daten(r->p, r->n, r->k)));
     m_bilder[Verlauf]->setAccessibleName(tr("Verlauf der Suche"));
-    m_bilder[Verlauf]->setAccessibleDescription(verlaufsbild::text(m_suche.verlauf()));
+    m_bilder[Verlauf]->setAccessibleDescription(
+        verlaufsbild::text(m_suche.verlauf(), m_suche.durchlaeufe()));
     // The list grows with the history; a new search begins it anew.
     const auto &v = m_suche.verlauf();
     if (std::size_t(m_liste->count()) > v.size())
@@ -184,7 +189,9 @@ std::function<void(QPainter &)> Ansichtsfenster::zeichner() const {
             verteilungsbild::zeichnen(m, verteilungsbild::daten(r.p, r.n, r.k));
         };
     case Verlauf:
-        return [this](QPainter &m) { verlaufsbild::zeichnen(m, m_suche.verlauf()); };
+        return [this](QPainter &m) {
+            verlaufsbild::zeichnen(m, m_suche.verlauf(), m_suche.durchlaeufe());
+        };
     default:
         return [this](QPainter &m) { siegbild::zeichnen(m, m_vergleich.vergleich()); };
     }

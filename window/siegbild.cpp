@@ -69,7 +69,7 @@ void zeichnen(QPainter &maler, const vantrosk::Vergleich &v) {
         for (int r = 0; r < 6; ++r)
             for (int s = 0; s < 6; ++s) {
                 const std::int16_t x = fa[std::size_t(r)], y = fb[std::size_t(s)];
-                const QRgb farbe = x > y ? kA : y > x ? kB : kGleich;
+                const QRgb farbe = x > y ? kWuerfel[a - 1] : y > x ? kWuerfel[b - 1] : kGleich;
                 maler.fillRect(zelle(p, r, s).adjusted(1, 1, -1, -1), QColor(farbe));
             }
         maler.save();
@@ -87,8 +87,9 @@ void zeichnen(QPainter &maler, const vantrosk::Vergleich &v) {
     // The legend.
     const qreal y = kHoehe - 30;
     const std::pair<QRgb, QString> legende[] = {
-        {kA, QCoreApplication::translate("Siegbild", "der erste Würfel des Paares gewinnt")},
-        {kB, QCoreApplication::translate("Siegbild", "der zweite gewinnt")},
+        {kWuerfel[0], QCoreApplication::translate("Siegbild", "Würfel %1 gewinnt").arg(1)},
+        {kWuerfel[1], QCoreApplication::translate("Siegbild", "Würfel %1 gewinnt").arg(2)},
+        {kWuerfel[2], QCoreApplication::translate("Siegbild", "Würfel %1 gewinnt").arg(3)},
         {kGleich, QCoreApplication::translate("Siegbild", "gleich")}};
     qreal x = kRand;
     for (const auto &[farbe, wort] : legende) {

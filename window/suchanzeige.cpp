@@ -13,6 +13,7 @@ using steuerelemente::Id;
 Suchanzeige::Suchanzeige(const Elemente &el, Vergleichsanzeige &vergleich, QObject *parent)
     : QObject(parent), m_el(el), m_vergleich(vergleich), m_suchlauf([this] { return optionen(); }) {
     connect(&m_suchlauf, &Suchlauf::gelaufen, this, &Suchanzeige::zeigen);
+    connect(&m_suchlauf, &Suchlauf::beendet, this, &Suchanzeige::verlaufGeaendert);
 }
 
 vantrosk::Optionen Suchanzeige::optionen() const {
@@ -35,7 +36,8 @@ void Suchanzeige::starten(const vantrosk::Wuerfelsatz &augen) {
     // The history begins with the start set and its bar.
     const vantrosk::Bruch latte =
         m_vergleich.verglichen() ? vantrosk::pMittelExakt(start) : vantrosk::Bruch{};
-    m_verlauf.assign({{m_suchlauf.suche()->It(), 0, latte, augen, true}});
+    m_durchlaeufe = m_suchlauf.suche()->It();
+    m_verlauf.assign({{m_durchlaeufe, 0, latte, augen, true}});
     emit verlaufGeaendert();
     schreibe(m_el.box(Id::txt_qb), zahltext::einfach(static_cast<float>(m_suchlauf.suche()->Qb())));
     m_vergleich.setzeGenau(Id::txt_qb, satztext::bruch(latte));
@@ -66,8 +68,18 @@ void Suchanzeige::zeigen(const vantrosk::Optimieren &s) {
              s.V() == 0 ? zahltext::einfach(static_cast<float>(s.Qb())) : m_qbText);
     schreibe(m_el.box(Id::txt_Verbess), zahltext::ganz(s.V()));
     schreibe(m_el.box(Id::txt_Iterat), zahltext::ganz(s.It()));
-    if (!verbessert)
+    m_durchlaeufe = s.It();
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (!verbessert) {
+        // The history's pass axis follows the passes, a few times a second and after the last
+        // slice.
+        if (jetzt - m_gemeldet > std::chrono::milliseconds(250)) {
+            m_gemeldet = jetzt;
+            emit verlaufGeaendert();
+        }
         return;
+    }
+    m_gemeldet = jetzt;
     // Every improvement of the slice, not only its last: the search keeps them. The history's
     // first entry is the start.
     for (std::size_t i = m_verlauf.size() - 1; i < s.verbesserungen().size(); ++i) {

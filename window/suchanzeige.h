@@ -37,12 +37,14 @@ public:
     // Every improvement of the running or last search, in order.
     using Eintrag = verlaufsbild::Punkt;
     const std::vector<Eintrag> &verlauf() const { return m_verlauf; }
+    // The passes the running or last search has run.
+    std::int64_t durchlaeufe() const { return m_durchlaeufe; }
 
 signals:
-    // The history grew, or a new search began it anew.
+    // The history grew, or a new search began it anew, or its passes went on (a few times a
+    // second).
     void verlaufGeaendert();
 
-public:
 private:
     void zeigen(const vantrosk::Optimieren &s);
 
@@ -56,4 +58,6 @@ private:
     std::optional<vantrosk::Bruch> m_gefunden;
     std::vector<Eintrag> m_verlauf;
     std::chrono::steady_clock::time_point m_anfang;
+    std::int64_t m_durchlaeufe = 0;
+    std::chrono::steady_clock::time_point m_gemeldet;
 };

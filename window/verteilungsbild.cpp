@@ -1,5 +1,6 @@
 #include "verteilungsbild.h"
 
+#include "achsen.h"
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace verteilungsbild {
 
@@ -59,6 +61,19 @@ QRectF marke(const Daten &d) {
     return {b.center().x() - 5, kOben - 16, 10, 10};
 }
 
+qreal achse() {
+    return kHoehe - kUnten;
+}
+
+std::vector<int> teilstriche(const Daten &d) {
+    std::vector<int> t;
+    // Whole numbers only: a step below 1 would tick between bars.
+    const double s = std::max(1.0, achsen::schritt(d.bis - d.von, 8));
+    for (int j = int(std::ceil(d.von / s)) * int(s); j <= d.bis; j += int(s))
+        t.push_back(j);
+    return t;
+}
+
 void zeichnen(QPainter &maler, const Daten &d) {
     maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
     maler.setPen(Qt::black);
@@ -71,12 +86,35 @@ void zeichnen(QPainter &maler, const Daten &d) {
             .arg(d.n)
             .arg(zahltext::einfach(float(d.p)))
             .arg(d.k));
-    for (int j = d.von; j <= d.bis; ++j) {
-        const QRgb farbe = j < d.k ? kBis : j > d.k ? kAb : kK;
-        QRectF b = balken(d, j);
-        if (b.width() > 3)
-            b.adjust(0.5, 0, -0.5, 0);
-        maler.fillRect(b, QColor(farbe));
+    if (balken(d, d.von).width() >= 2) {
+        for (int j = d.von; j <= d.bis; ++j) {
+            const QRgb farbe = j < d.k ? kBis : j > d.k ? kAb : kK;
+            QRectF b = balken(d, j);
+            if (b.width() > 3)
+                b.adjust(0.5, 0, -0.5, 0);
+            maler.fillRect(b, QColor(farbe));
+        }
+    } else {
+        // Bars narrower than a pixel or two would leave stripes between them: each side of k
+        // is drawn as one area under its bars' tops, and k's bar at least a pixel wide.
+        const auto flaeche = [&](int von, int bis, QRgb farbe) {
+            if (von > bis)
+                return;
+            QPolygonF rand{{balken(d, von).left(), achse()}};
+            for (int j = von; j <= bis; ++j) {
+                const QRectF b = balken(d, j);
+                rand << b.topLeft() << b.topRight();
+            }
+            rand << QPointF(balken(d, bis).right(), achse());
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(QColor(farbe));
+            maler.drawPolygon(rand);
+        };
+        flaeche(d.von, d.k - 1, kBis);
+        flaeche(d.k + 1, d.bis, kAb);
+        // On whole pixels: a pixel's worth smeared over two would show only as a blend.
+        const QRectF b = balken(d, d.k);
+        maler.fillRect(QRectF(std::floor(b.center().x()), b.top(), 1, b.height()), QColor(kK));
     }
     const QRectF m = marke(d);
     maler.setBrush(QColor(kMarke));
@@ -84,10 +122,12 @@ void zeichnen(QPainter &maler, const Daten &d) {
     maler.drawPolygon(QPolygonF{m.topLeft(), m.topRight(), {m.center().x(), m.bottom()}});
     maler.setPen(Qt::black);
     maler.drawLine(QPointF(kLinks, kHoehe - kUnten), QPointF(kBreite - kRechts, kHoehe - kUnten));
-    maler.drawText(QRectF(kLinks - 30, kHoehe - kUnten + 2, 60, 16), Qt::AlignCenter,
-                   QString::number(d.von));
-    maler.drawText(QRectF(kBreite - kRechts - 30, kHoehe - kUnten + 2, 60, 16), Qt::AlignCenter,
-                   QString::number(d.bis));
+    for (const int j : teilstriche(d)) {
+        const qreal x = balken(d, j).center().x();
+        maler.drawLine(QPointF(x, achse()), QPointF(x, achse() + kTeilstrich));
+        maler.drawText(QRectF(x - 30, achse() + kTeilstrich, 60, 14), Qt::AlignCenter,
+                       zahltext::ganz(j));
+    }
     maler.drawText(QRectF(kLinks, kHoehe - kUnten + 20, kBreite - kLinks - kRechts, 48),
                    Qt::AlignLeft | Qt::TextWordWrap, text(d).section(QLatin1Char('\n'), 1, -1));
 }

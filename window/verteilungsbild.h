@@ -34,6 +34,11 @@ Daten daten(double p, std::int16_t n, std::int16_t k);
 // Where bar j stands, and the mark above k.
 QRectF balken(const Daten &d, int j);
 QRectF marke(const Daten &d);
+// The j that get a tick and their value under the axis: round numbers across the bars drawn.
+std::vector<int> teilstriche(const Daten &d);
+// The axis' y, and how long a tick reaches below it.
+inline constexpr qreal kTeilstrich = 5;
+qreal achse();
 
 void zeichnen(QPainter &maler, const Daten &d);
 QString text(const Daten &d);
