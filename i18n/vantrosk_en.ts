@@ -400,6 +400,10 @@ Options:
         <source>Gehört zu p = %1, n = %2, k = %3 des letzten „berechnen“.</source>
         <translation>Belongs to p = %1, n = %2, k = %3 of the last “Compute”.</translation>
     </message>
+    <message>
+        <source>Bei %1 % wäre das Fenster %2 × %3 Pixel groß; der Bildschirm hat %4 × %5 frei.</source>
+        <translation>At %1 % the window would be %2 × %3 pixels; the screen has %4 × %5 free.</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>

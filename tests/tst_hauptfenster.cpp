@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <memory>
@@ -46,6 +48,8 @@ private slots:
     void zoomScalesTheWholeWindow_data();
     void zoomScalesTheWholeWindow();
     void zoomKeysKeepTheirStepsAndSurviveARestart();
+    void zoomStopsWhereTheScreenEnds();
+    void startsAtTheLargestZoomThatFits();
     void firstStartZoom_data();
     void firstStartZoom();
     void startUpState();
@@ -199,6 +203,38 @@ void tst_Hauptfenster::zoomKeysKeepTheirStepsAndSurviveARestart() {
         taste(QKeySequence::ZoomIn);
     QCOMPARE(fenster->zoom(), 200); // not above 200 %
     QCOMPARE(taste(QKeySequence(Qt::CTRL | Qt::Key_0)), 100);
+}
+
+// On a screen with 1300 × 700 free: 150 % (1226 × 558) fits, 175 % (1430 × 651) does not; the
+// key then says why and the zoom stays. Run on such a screen of its own (tests/bildschirme).
+void tst_Hauptfenster::zoomStopsWhereTheScreenEnds() {
+    if (fenster->screen()->availableGeometry().size() != QSize(1300, 700))
+        QSKIP("needs the screen of tests/bildschirme/klein.json");
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QToolTip::hideText();
+    QTest::keySequence(fenster.get(), QKeySequence::ZoomIn);
+    QTest::keySequence(fenster.get(), QKeySequence::ZoomIn);
+    QCOMPARE(fenster->zoom(), 150);
+    QVERIFY(!QToolTip::isVisible());
+    QTest::keySequence(fenster.get(), QKeySequence::ZoomIn);
+    QCOMPARE(fenster->zoom(), 150);
+    QCOMPARE(fenster->size(), QSize(1226, 558));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Bei 175 % wäre das Fenster 1430 × 651 Pixel groß; "
+                                              "der Bildschirm hat 1300 × 700 frei."));
+    QTest::keySequence(fenster.get(), QKeySequence::ZoomOut);
+    QCOMPARE(fenster->zoom(), 125);
+}
+
+// A zoom remembered from a larger screen: the largest step that fits this one.
+void tst_Hauptfenster::startsAtTheLargestZoomThatFits() {
+    if (fenster->screen()->availableGeometry().size() != QSize(1300, 700))
+        QSKIP("needs the screen of tests/bildschirme/klein.json");
+    fenster.reset();
+    Hauptfenster::einstellungen().setValue(QLatin1String(Hauptfenster::kZoomOrt), 200);
+    fenster = std::make_unique<Hauptfenster>();
+    QCOMPARE(fenster->zoom(), 150);
 }
 
 // The first start: 8-point text as large as on a 96-dpi screen.

@@ -16,9 +16,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -146,6 +149,7 @@ private slots:
     void everyTextStandsOutOnItsPixels();
     void resultsOfAnotherSetAreWholeInItalics();
     void staleHitsTailAndPresetNameAreWholeInItalics();
+    void indicatorsGrowAndTheGivenCheckShowsOnlyItsBox();
     void helpAndAboutAreWhole();
     void proofDialogIsWhole();
 };
@@ -507,6 +511,52 @@ void tst_Lesbarkeit::staleHitsTailAndPresetNameAreWholeInItalics() {
     const QString breitester = QStringLiteral("P(X ≥ 32767) = 1,23456789012346E-300 (binomial)");
     passform::beschrifte(schwanz, breitester);
     pruefe(schwanz, breitester, true);
+}
+
+// Check boxes' and option buttons' indicators grow with the zoom as their captions do, under
+// every style installed (a user may name one on the command line); Check_vorgeb, drawn as wide
+// as its box, shows nothing of its caption beside it.
+void tst_Lesbarkeit::indicatorsGrowAndTheGivenCheckShowsOnlyItsBox() {
+    const auto zurueck = qScopeGuard([] { Hauptfenster::stilFestlegen(); });
+    for (const QString &stil : QStyleFactory::keys()) {
+        fenster.reset();
+        QApplication::setStyle(stil);
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        for (int zoom = Hauptfenster::kZoomMin; zoom <= Hauptfenster::kZoomMax;
+             zoom += Hauptfenster::kZoomSchritt) {
+            fenster->setzeZoom(zoom);
+            const QString wo = QStringLiteral("%1 at %2 %: ").arg(stil).arg(zoom);
+            for (const char *name : {"chk_sum", "opt_bis_6", "opt_bis_9", "Check_vorgeb"}) {
+                auto *w = el<QAbstractButton>(QLatin1String(name));
+                const bool option = qobject_cast<QRadioButton *>(w);
+                const int grund = QApplication::style()->pixelMetric(
+                    option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+                QStyleOptionButton opt;
+                opt.initFrom(w);
+                const QRect kasten = w->style()->subElementRect(
+                    option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt,
+                    w);
+                QVERIFY2(kasten.width() >= std::lround(grund * zoom / 100.0) - 1,
+                         qPrintable(wo + name + QStringLiteral(" %1 px").arg(kasten.width())));
+            }
+            auto *vorgeben = el<QCheckBox>("Check_vorgeb");
+            QStyleOptionButton opt;
+            opt.initFrom(vorgeben);
+            const QRect kasten =
+                vorgeben->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, vorgeben);
+            const QImage bild = vorgeben->grab().toImage();
+            const qreal dpr = bild.devicePixelRatio();
+            const QRgb hinten = bild.pixel(bild.width() - 1, bild.height() / 2);
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = int(std::ceil((kasten.right() + 2) * dpr)); x < bild.width(); ++x)
+                    QVERIFY2(
+                        bild.pixel(x, y) == hinten,
+                        qPrintable(wo +
+                                   QStringLiteral("ink at %1, %2 beside the box").arg(x).arg(y)));
+        }
+    }
 }
 
 // The proof's dialog: its buttons whole, its text wrapped within it, its table's headings whole.

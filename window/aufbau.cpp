@@ -129,15 +129,23 @@ void Hauptfenster::stilFestlegen() {
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
+QSize Hauptfenster::groesseBei(int prozent) {
+    const auto skaliert = [prozent](int twips) {
+        return int(std::lround(twips * prozent / 100.0 / steuerelemente::kTwipsProPixel));
+    };
+    return {skaliert(steuerelemente::kBreiteTwips), skaliert(steuerelemente::kHoeheTwips)};
+}
+
 void Hauptfenster::setzeZoom(int prozent) {
     prozent = std::clamp(prozent, kZoomMin, kZoomMax);
     prozent -= (prozent - kZoomMin) % kZoomSchritt;
     m_zoom = prozent;
     const double z = prozent / 100.0;
+    m_zoomstil->setzeFaktor(z);
     const auto skaliert = [z](int twips) {
         return int(std::lround(twips * z / steuerelemente::kTwipsProPixel));
     };
-    setFixedSize(skaliert(steuerelemente::kBreiteTwips), skaliert(steuerelemente::kHoeheTwips));
+    setFixedSize(groesseBei(prozent));
     for (const Zeile &zeile : steuerelemente::tabelle()) {
         QWidget *w = m_el.element(zeile.id, zeile.index);
         // At 100 % exactly the drawn places: twips / 15, as the window was first laid out.
@@ -168,9 +176,12 @@ void Hauptfenster::aufbauen() {
     // the light green and yellow boxes.
     setPalette(hellePalette());
 
+    m_zoomstil = std::make_unique<Zoomstil>();
     QWidget *vorher = nullptr;
     for (const Zeile &z : steuerelemente::tabelle()) {
         QWidget *w = erzeuge(z, this);
+        if (z.art == Art::Check || z.art == Art::Option)
+            w->setStyle(m_zoomstil.get());
         gestalte(w, z);
         einpassen(w, z);
         m_el.ablegen(w, z);

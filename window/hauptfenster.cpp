@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ Hauptfenster::~Hauptfenster() {
     m_suche.reset();
     m_treffer.reset();
     m_vergleich.reset();
+    // The controls outlive this body; the style they borrow does not.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->style() == m_zoomstil.get())
+            w->setStyle(nullptr);
 }
 
 void Hauptfenster::verbinden() {
@@ -105,7 +110,22 @@ void Hauptfenster::verbinden() {
         a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);
         connect(a, &QAction::triggered, this, [this, neu] {
-            setzeZoom(neu(m_zoom));
+            const int ziel = std::clamp(neu(m_zoom), kZoomMin, kZoomMax);
+            // A window larger than the screen would hide its own controls.
+            if (ziel > m_zoom && !passtAufSchirm(ziel)) {
+                const QSize gross = groesseBei(ziel), frei = screen()->availableGeometry().size();
+                QToolTip::showText(mapToGlobal(rect().center()),
+                                   tr("Bei %1 % wäre das Fenster %2 × %3 Pixel groß; der "
+                                      "Bildschirm hat %4 × %5 frei.")
+                                       .arg(ziel)
+                                       .arg(gross.width())
+                                       .arg(gross.height())
+                                       .arg(frei.width())
+                                       .arg(frei.height()),
+                                   this);
+                return;
+            }
+            setzeZoom(ziel);
             einstellungen().setValue(QLatin1String(kZoomOrt), m_zoom);
         });
     };
@@ -113,6 +133,16 @@ void Hauptfenster::verbinden() {
     zoomTaste(QKeySequence(Qt::CTRL | Qt::Key_Equal), [](int z) { return z + kZoomSchritt; });
     zoomTaste(QKeySequence::ZoomOut, [](int z) { return z - kZoomSchritt; });
     zoomTaste(QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return kZoomMin; });
+}
+
+bool Hauptfenster::passtAufSchirm(int prozent) const {
+    const QScreen *schirm = screen();
+    if (!schirm)
+        return true;
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QSize frei = schirm->availableGeometry().size();
+    const QSize gross = groesseBei(prozent) + rahmen;
+    return gross.width() <= frei.width() && gross.height() <= frei.height();
 }
 
 int Hauptfenster::anfangsZoom(double punkteJeZoll) {
@@ -156,10 +186,13 @@ void Hauptfenster::laden() {
     m_el.el<QCheckBox>(Id::chk_sum)->setChecked(true);
     const QVariant gespeichert = einstellungen().value(QLatin1String(kZoomOrt));
     const QScreen *schirm = screen();
-    const int zoom =
+    int zoom =
         gespeichert.isValid()
             ? gespeichert.toInt()
             : anfangsZoom(schirm ? schirm->physicalDotsPerInch() / schirm->devicePixelRatio() : 96);
+    // On a smaller screen than last time, the largest step that fits; 100 % whatever.
+    while (zoom > kZoomMin && !passtAufSchirm(zoom))
+        zoom -= kZoomSchritt;
     if (zoom != m_zoom)
         setzeZoom(zoom);
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();

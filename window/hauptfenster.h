@@ -11,6 +11,7 @@
 #include "trefferanzeige.h"
 #include "vergleich.h"
 #include "vergleichsanzeige.h"
+#include "zoomstil.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -73,6 +74,10 @@ public:
     int zoom() const { return m_zoom; }
     void setzeZoom(int prozent);
     static constexpr int kZoomMin = 100, kZoomMax = 200, kZoomSchritt = 25;
+    // The window's client area at a zoom.
+    static QSize groesseBei(int prozent);
+    // Whether the window at that zoom, with its frame, fits the screen's free area.
+    bool passtAufSchirm(int prozent) const;
     // The zoom a first start picks: 100 % unless the screen is so dense that 8-point text
     // would be smaller than on a 96-dpi screen (see the README).
     static int anfangsZoom(double punkteJeZoll);
@@ -104,6 +109,8 @@ private:
 
     Elemente m_el;
     int m_zoom = 100;
+    // The check boxes' and option buttons' style, which grows with the zoom.
+    std::unique_ptr<Zoomstil> m_zoomstil;
     // The rooms, made once the controls are built.
     std::unique_ptr<Vergleichsanzeige> m_vergleich;
     std::unique_ptr<Trefferanzeige> m_treffer;
