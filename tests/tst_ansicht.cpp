@@ -53,6 +53,8 @@ private slots:
     void barsSumToOne();
     void kMarkedOnItsBarAndTheSumsShaded();
     void largeNShowsTheVisibleRangeAndSaysSo();
+    void kMarkOverItsBarForLargeN_data();
+    void kMarkOverItsBarForLargeN();
     void historyIsTheSearchsImprovementsInOrder();
     void aPlaceOffEveryScreenIsNotRestored();
     void historyAxesTellTheTruth_data();
@@ -244,6 +246,79 @@ void tst_Ansicht::largeNShowsTheVisibleRangeAndSaysSo() {
     QVERIFY(std::fabs(d.bisK - (0.5 + d.terme[16384])) < 1e-12);
     QVERIFY(verteilungsbild::text(d).contains(
         QStringLiteral("Gezeigt: j = %1 bis %2").arg(d.von).arg(d.bis)));
+}
+
+// For a large n the bars drawn start far from 0: the red mark must still stand over k's (violet)
+// bar, both found in the picture's pixels, with k in the middle of the range and at either
+// edge, after either "berechnen". An edge's bar is the first or last coloured one. At n 1000 a
+// bar is about four pixels wide, so that a mark one bar off shows.
+void tst_Ansicht::kMarkOverItsBarForLargeN_data() {
+    QTest::addColumn<bool>("binomial");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("wo");
+    for (const bool binomial : {true, false}) {
+        for (const char *wo : {"middle", "first bar", "last bar"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, n 1000, k at the %2")
+                                         .arg(binomial ? "p typed" : "p_mittel", wo)))
+                << binomial << 1000 << QString::fromLatin1(wo);
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1, n 32767").arg(binomial ? "p typed" : "p_mittel")))
+            << binomial << 32767 << QStringLiteral("middle");
+    }
+}
+
+void tst_Ansicht::kMarkOverItsBarForLargeN() {
+    QFETCH(bool, binomial);
+    QFETCH(int, n);
+    QFETCH(QString, wo);
+    // The range the picture draws for p 1/2, from its own words.
+    const auto mitte = verteilungsbild::daten(0.5, std::int16_t(n), std::int16_t(n / 2));
+    QVERIFY(mitte.von > n / 3 && mitte.bis < n - n / 3);
+    const int k = wo == QLatin1String("middle")      ? n / 2 + n / 200
+                  : wo == QLatin1String("first bar") ? mitte.von
+                                                     : mitte.bis;
+    klick("cmd_normal");
+    klick("cmd_Einlesen"); // p_mittel 1/2
+    el<QCheckBox>("Check_vorgeb")->setChecked(binomial);
+    box("txt_p_vorgeb")->setText(QStringLiteral("0,5"));
+    box("txt_Wurf_anz")->setText(QString::number(n));
+    box(binomial ? "txt_k" : "txt_Wurf_Treffer")->setText(QString::number(k));
+    klick("cmd_berech");
+    Ansichtsfenster *a = ansicht();
+    a->zeigeReiter(Ansichtsfenster::Verteilung);
+    QVERIFY(a->findChild<QWidget *>("bild_Verteilung")
+                ->accessibleDescription()
+                .contains(QStringLiteral("Gezeigt: j = %1 bis %2").arg(mitte.von).arg(mitte.bis)));
+    const QImage bild = a->bild().convertToFormat(QImage::Format_RGB32);
+    // The columns where a colour shows, anywhere in the picture.
+    const auto spalten = [&bild](QRgb farbe) {
+        std::vector<int> x;
+        for (int i = 0; i < bild.width(); ++i)
+            for (int j = 0; j < bild.height(); ++j)
+                if ((bild.pixel(i, j) & 0xFFFFFF) == (farbe & 0xFFFFFF)) {
+                    x.push_back(i);
+                    break;
+                }
+        return x;
+    };
+    const std::vector<int> marke = spalten(verteilungsbild::kMarke);
+    const std::vector<int> balken = spalten(verteilungsbild::kK);
+    QVERIFY(!marke.empty() && !balken.empty());
+    const double markeMitte = (marke.front() + marke.back()) / 2.0;
+    const double balkenMitte = (balken.front() + balken.back()) / 2.0;
+    QVERIFY2(
+        std::fabs(markeMitte - balkenMitte) <= 1.5 * bild.devicePixelRatio(),
+        qPrintable(QStringLiteral("mark at %1, k's bar at %2").arg(markeMitte).arg(balkenMitte)));
+    // At an edge k's bar is the outermost: no bar of the other side beyond it.
+    const std::vector<int> davor = spalten(verteilungsbild::kBis);
+    const std::vector<int> dahinter = spalten(verteilungsbild::kAb);
+    if (wo == QLatin1String("first bar"))
+        QVERIFY(davor.empty() || davor.front() > balken.back());
+    if (wo == QLatin1String("last bar"))
+        QVERIFY(dahinter.empty() || dahinter.back() < balken.front());
+    if (wo == QLatin1String("middle"))
+        QVERIFY(!davor.empty() && !dahinter.empty() && davor.back() <= balken.front() + 1 &&
+                dahinter.front() >= balken.back() - 1);
 }
 
 // The history against a search run apart in the core from the same seed, start and options:

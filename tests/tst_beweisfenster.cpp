@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +57,7 @@ private slots:
     void listFirstInAscendingOrderOfDieOne();
     void aSearchAboveTheRangesOptimumIsSaid();
     void ctrlWClosesIt();
+    void aNewSearchForgetsTheOldOnesBest();
 };
 
 // Worked out by the brute force of tst_beweis: 17/27, reached by 19 sets up to order.
@@ -208,6 +210,41 @@ void tst_Beweisfenster::ctrlWClosesIt() {
     QTest::keyClick(b, Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(!offen || !offen->isVisible());
     QVERIFY(fenster->isVisible());
+}
+
+// After a search that reached 17/27, a second "optwin": until the new search takes a set, no
+// value of the old one shows as its own, neither in the column, nor in the history, nor in the
+// proof's comparison.
+void tst_Beweisfenster::aNewSearchForgetsTheOldOnesBest() {
+    fenster->setzeSaat(20261213);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    fenster->ansichtAktion()->trigger();
+    auto *liste = fenster->ansichtsfenster()->findChild<QListWidget *>("lst_Verlauf");
+    auto *verlauf = fenster->ansichtsfenster()->findChild<QWidget *>("bild_Verlauf");
+    klick("cmd_optwin");
+    QVERIFY(QTest::qWaitFor([this] { return text("txt_qb") == probe::kOptimum; }, 30000));
+    klick("cmd_Halt");
+    QTRY_VERIFY(!fenster->sucht());
+    QVERIFY(liste->count() > 2);
+    // The second search, looked at before it has run a slice.
+    klick("cmd_optwin");
+    QVERIFY(fenster->sucht());
+    QCOMPARE(texte({"txt_qb", "txt_Verbess", "txt_Iterat"}), (QStringList{"0,5", "", ""}));
+    QVERIFY2(box("txt_qb")->toolTip().endsWith(QStringLiteral("\n1/2 = 0,5")),
+             qPrintable(box("txt_qb")->toolTip()));
+    QCOMPARE(liste->count(), 1);
+    QVERIFY(liste->item(0)->text().startsWith(QStringLiteral("Start: 1/2 = 0,5")));
+    QVERIFY2(verlauf->accessibleDescription().startsWith(QStringLiteral("Verbesserungen: 0 in 1 ")),
+             qPrintable(verlauf->accessibleDescription()));
+    fenster->beweisAktion()->trigger();
+    Beweisfenster *b = fenster->beweisfenster();
+    QVERIFY(b);
+    QVERIFY(QTest::qWaitFor([b] { return !b->laeuft(); }, 20000));
+    QVERIFY2(inhalt(b).contains(QStringLiteral("Die Suche hat noch keinen zyklischen Satz")),
+             qPrintable(inhalt(b)));
+    b->reject();
+    klick("cmd_Halt");
 }
 
 QTEST_MAIN(tst_Beweisfenster)

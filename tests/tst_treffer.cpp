@@ -65,6 +65,8 @@ private slots:
     void hitProbabilityNamesTheBinomialTail_data();
     void hitProbabilityNamesTheBinomialTail();
     void englishKeepsItsShortCaptionAfterTheHint();
+    void zeroThrowsAreThrows_data();
+    void zeroThrowsAreThrows();
 };
 
 void tst_Treffer::hitProbability_data() {
@@ -80,6 +82,14 @@ void tst_Treffer::hitProbability_data() {
     QTest::newRow("n 3, k 2") << "3"
                               << "2"
                               << "0,578125";
+    // Zero throws are throws too: no round of k throws at all, so none that hits.
+    QTest::newRow("n 0, k 0") << "0"
+                              << "0"
+                              << "0";
+    // 1 - (15/16)^4 = 14911/65536.
+    QTest::newRow("k = n") << "4"
+                           << "4"
+                           << "0,2275238";
     QTest::newRow("texts as typed") << "3,0"
                                     << " 2"
                                     << "0,578125";
@@ -264,6 +274,12 @@ void tst_Treffer::binomialRow_data() {
                                            << "16383"
                                            << "0,00440769749327542"
                                            << "0,5000001";
+    // At least 0 hits in 0 throws is certain, exactly 0 as well.
+    QTest::newRow("n 0, k 0") << "0,5"
+                              << "0"
+                              << "0"
+                              << "1"
+                              << "1";
     QTest::newRow("term below the smallest double") << "0,5"
                                                     << "32767"
                                                     << "0"
@@ -349,6 +365,8 @@ void tst_Treffer::everyRefusalSaysWhyAtItsBox_data() {
     QTest::newRow("face out of range")    << "de" << "cmd_Einlesen" << false << "txt_w_3(6)"       << "40000" << "„40000“ ist keine ganze Zahl von -32768 bis 32767.";
     QTest::newRow("n not a number")       << "de" << "cmd_berech"   << false << "txt_Wurf_anz"     << "zehn"  << "„zehn“ ist keine ganze Zahl";
     QTest::newRow("n negative")           << "de" << "cmd_berech"   << false << "txt_Wurf_anz"     << "-5"    << "Die Zahl der Würfe n kann nicht negativ sein.";
+    QTest::newRow("n minus one")          << "de" << "cmd_berech"   << false << "txt_Wurf_anz"     << "-1"    << "Die Zahl der Würfe n kann nicht negativ sein.";
+    QTest::newRow("binomial, n minus one") << "de" << "cmd_berech"  << true  << "txt_Wurf_anz"     << "-1"    << "Die Zahl der Würfe n kann nicht negativ sein.";
     QTest::newRow("k out of range")       << "de" << "cmd_berech"   << false << "txt_Wurf_Treffer" << "40000" << "„40000“ ist keine ganze Zahl";
     QTest::newRow("k negative")           << "de" << "cmd_berech"   << false << "txt_Wurf_Treffer" << "-1"    << "Die Zahl der Treffer k kann nicht negativ sein.";
     QTest::newRow("k above n")            << "de" << "cmd_berech"   << false << "txt_Wurf_Treffer" << "11"    << "Mehr Treffer als Würfe: k darf höchstens n = 10 sein.";
@@ -464,6 +482,56 @@ void tst_Treffer::englishKeepsItsShortCaptionAfterTheHint() {
     klick("cmd_berech");
     QTRY_VERIFY_WITH_TIMEOUT(!fenster->hinweisLaeuft(), 5000);
     QCOMPARE(caption("lbl_treffer"), QStringLiteral("How many hits?"));
+}
+
+// n = 0 is a number of throws like any other, on both sides of its boundary: 0 accepted with
+// k = 0 and refused only for k = 1 > n, -1 refused as negative; in both modes.
+void tst_Treffer::zeroThrowsAreThrows_data() {
+    QTest::addColumn<bool>("binomial");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("ergebnis"); // txt_WX, or the bottom row's two boxes; empty: refused
+    QTest::addColumn<QString>("grund");
+    // clang-format off
+    QTest::newRow("n 0, k 0")             << false << "0"  << "0" << "0"     << "";
+    QTest::newRow("n 0, k 1")             << false << "0"  << "1" << ""      << "Mehr Treffer als Würfe: k darf höchstens n = 0 sein.";
+    QTest::newRow("n -1")                 << false << "-1" << "0" << ""      << "Die Zahl der Würfe n kann nicht negativ sein.";
+    QTest::newRow("binomial, n 0, k 0")   << true  << "0"  << "0" << "1 / 1" << "";
+    QTest::newRow("binomial, n 0, k 1")   << true  << "0"  << "1" << ""      << "k muss zwischen 0 und n = 0 liegen.";
+    QTest::newRow("binomial, n -1")       << true  << "-1" << "0" << ""      << "Die Zahl der Würfe n kann nicht negativ sein.";
+    // clang-format on
+}
+
+void tst_Treffer::zeroThrowsAreThrows() {
+    QFETCH(bool, binomial);
+    QFETCH(QString, n);
+    QFETCH(QString, k);
+    QFETCH(QString, ergebnis);
+    QFETCH(QString, grund);
+    klick("cmd_normal");
+    klick("cmd_Einlesen");
+    vorgeben(binomial);
+    setze("txt_p_vorgeb", QStringLiteral("0,5"));
+    setze("txt_WX", QStringLiteral("alt"));
+    setze("txt_Wurf_anz", n);
+    setze(binomial ? "txt_k" : "txt_Wurf_Treffer", k);
+    QToolTip::hideText();
+    klick("cmd_berech");
+    const QString gezeigt =
+        binomial ? text("txt_n_ueber_k") + QStringLiteral(" / ") + text("txt_F_Ausgabe")
+                 : text("txt_WX");
+    if (grund.isEmpty()) {
+        QCOMPARE(gezeigt, ergebnis);
+        if (!binomial)
+            QCOMPARE(caption("lbl_P_mindestens"), QStringLiteral("P(X ≥ 0) = 1 (binomial)"));
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(grund),
+             qPrintable(QToolTip::text()));
+    QVERIFY(gezeigt != QStringLiteral("0") && gezeigt != QStringLiteral("1 / 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster->hinweisLaeuft(), 5000);
 }
 
 QTEST_MAIN(tst_Treffer)

@@ -92,6 +92,9 @@ void zeichnen(QPainter &maler, const Daten &d) {
             QRectF b = balken(d, j);
             if (b.width() > 3)
                 b.adjust(0.5, 0, -0.5, 0);
+            // k's bar shows under its mark however small its probability.
+            if (j == d.k && b.height() < 1)
+                b.setTop(b.bottom() - 1);
             maler.fillRect(b, QColor(farbe));
         }
     } else {
@@ -112,9 +115,12 @@ void zeichnen(QPainter &maler, const Daten &d) {
         };
         flaeche(d.von, d.k - 1, kBis);
         flaeche(d.k + 1, d.bis, kAb);
-        // On whole pixels: a pixel's worth smeared over two would show only as a blend.
+        // On whole pixels (a pixel's worth smeared over two would show only as a blend), and
+        // at least a pixel high: k's bar shows under its mark however small its probability.
         const QRectF b = balken(d, d.k);
-        maler.fillRect(QRectF(std::floor(b.center().x()), b.top(), 1, b.height()), QColor(kK));
+        maler.fillRect(QRectF(std::floor(b.center().x()), std::min(b.top(), b.bottom() - 1), 1,
+                              std::max<qreal>(b.height(), 1)),
+                       QColor(kK));
     }
     const QRectF m = marke(d);
     maler.setBrush(QColor(kMarke));
