@@ -4,11 +4,14 @@
 // its controls by name, the boxes the program reads, and checks on what it shows.
 
 #include "hauptfenster.h"
+#include "sprache.h"
 #include "steuerelemente.h"
 #include "zahltext.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -89,6 +92,19 @@ protected:
         fenster = std::make_unique<Hauptfenster>();
         fenster->show();
         return QTest::qWaitForWindowExposed(fenster.get());
+    }
+
+    // The window again in English, with an American locale; the guard returns to German.
+    [[nodiscard]] auto englischOeffnen() {
+        fenster.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const bool ok = sprache::setzen(QStringLiteral("en")) && oeffnen();
+        if (!ok)
+            qWarning("the English window did not open");
+        return qScopeGuard([] {
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            sprache::setzen(QStringLiteral("de"));
+        });
     }
 
     template <typename T = QLineEdit> T *el(const QString &name) const {

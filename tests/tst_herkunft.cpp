@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <optional>
 
 class tst_Herkunft : public QObject, private Fensterprobe {
     Q_OBJECT
@@ -194,13 +195,9 @@ void tst_Herkunft::tailBesideTheBoxIsTheHeadingsNumber() {
     QFETCH(QString, k);
     QFETCH(QString, beschriftung);
     QFETCH(double, wert);
-    if (sprache == QLatin1String("en")) {
-        fenster.reset();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QVERIFY(sprache::setzen(sprache));
-        QVERIFY(oeffnen());
-    }
-    const auto zurueck = qScopeGuard([] { sprache::setzen(QStringLiteral("de")); });
+    std::optional<decltype(englischOeffnen())> zurueck;
+    if (sprache == QLatin1String("en"))
+        zurueck.emplace(englischOeffnen());
     QCOMPARE(caption("lbl_P_mindestens"), QString());
     klick(vorgabe);
     klick("cmd_Einlesen");
@@ -372,13 +369,9 @@ void tst_Herkunft::typingAndPastingReadNumbersAlike() {
     QFETCH(QString, eingabe);
     QFETCH(int, wert);
     QFETCH(QString, gesagt);
-    if (sprache == QLatin1String("en")) {
-        fenster.reset();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QVERIFY(sprache::setzen(sprache));
-        QVERIFY(oeffnen());
-    }
-    const auto zurueck = qScopeGuard([] { sprache::setzen(QStringLiteral("de")); });
+    std::optional<decltype(englischOeffnen())> zurueck;
+    if (sprache == QLatin1String("en"))
+        zurueck.emplace(englischOeffnen());
     const bool gelesen = wert != -99999;
     // Typed, then "=>".
     klick("cmd_normal");

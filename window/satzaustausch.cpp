@@ -96,12 +96,13 @@ void Satzaustausch::satzEinfuegen() {
     const auto gelesen = satztext::zahlen(QGuiApplication::clipboard()->text());
     if (const auto *grund = std::get_if<QString>(&gelesen))
         return eingabe::melde(meldeort, *grund);
-    const auto &[zahlen, gerundet] = std::get<satztext::Zahlen>(gelesen);
+    const satztext::Zahlen &z = std::get<satztext::Zahlen>(gelesen);
+    const std::vector<std::int16_t> &zahlen = z.werte;
     const int n = int(zahlen.size());
     // What was not whole is said where the numbers went, once they are there.
     const auto sagen = [&] {
-        if (!gerundet.isEmpty())
-            eingabe::melde(meldeort, gerundet.join(QLatin1Char('\n')));
+        if (!z.gerundet.isEmpty())
+            eingabe::melde(meldeort, z.gerundet.join(QLatin1Char('\n')));
     };
     if (n == 18) {
         vantrosk::Wuerfelsatz satz;
