@@ -24,6 +24,8 @@ const char *const kGrundtipp = "vantrosk_grundtipp";
 const char *const kVolltext = "vantrosk_volltext";
 const char *const kUrschrift = "vantrosk_urschrift";
 const char *const kGebautesTipp = "vantrosk_gebautes_tipp";
+// Whether the caption fits whole; a control never captioned counts as fitting.
+const char *const kPasst = "vantrosk_passt";
 
 // The floor stays where it is at every zoom: a zoomed window fits its texts at least as well.
 double untergrenze(const QWidget *) {
@@ -121,19 +123,31 @@ int platz(const QWidget *w) {
     return w->width();
 }
 
+namespace {
+
+// The control's own tool tip, and the whole caption after it where the caption is elided.
+void zeigeTipp(QWidget *w) {
+    QString tipp = w->property(kGrundtipp).toString();
+    const QVariant passt = w->property(kPasst);
+    if (passt.isValid() && !passt.toBool()) {
+        const QString text = w->property(kVolltext).toString();
+        tipp = tipp.isEmpty() ? text : tipp + QLatin1Char('\n') + text;
+    }
+    if (w->toolTip() != tipp)
+        w->setToolTip(tipp);
+}
+
+} // namespace
+
 void beschrifte(QWidget *w, const QString &text) {
     w->setProperty(kVolltext, text);
     bool passt = false;
     const QFont schrift = passend(w, text, &passt);
     setzeSchrift(w, schrift);
-    QString gezeigt = text;
-    QString tipp = w->property(kGrundtipp).toString();
-    if (!passt) {
-        gezeigt = QFontMetricsF(schrift).elidedText(text, Qt::ElideRight, platz(w));
-        tipp = tipp.isEmpty() ? text : tipp + QLatin1Char('\n') + text;
-    }
-    if (w->toolTip() != tipp)
-        w->setToolTip(tipp);
+    w->setProperty(kPasst, passt);
+    const QString gezeigt =
+        passt ? text : QFontMetricsF(schrift).elidedText(text, Qt::ElideRight, platz(w));
+    zeigeTipp(w);
     if (auto *label = qobject_cast<QLabel *>(w))
         label->setText(gezeigt);
     else if (auto *knopf = qobject_cast<QAbstractButton *>(w))
@@ -167,7 +181,8 @@ void skaliere(QWidget *w, double faktor) {
 
 void setzeGrundtipp(QWidget *w, const QString &tipp) {
     w->setProperty(kGrundtipp, tipp);
-    beschrifte(w, w->property(kVolltext).toString());
+    // The caption stays as fitted: only the tool tip changes.
+    zeigeTipp(w);
 }
 
 void anpassen(QLineEdit *box) {

@@ -172,19 +172,19 @@ QString urteilSatz(const vantrosk::Urteil &u) {
         .arg(teile.join(QStringLiteral("; ")));
 }
 
-QString binomMindestensText(double p, std::int16_t n, std::int16_t k) {
+QString binomMindestensText(std::int16_t n, std::int16_t k, double wert) {
     return QCoreApplication::translate(
                "Satztext",
                "Wahrscheinlichkeit für mindestens %1 Treffer in %2 Würfen (Binomialverteilung): "
                "P(X ≥ %1) = %3. Der Wert 1 − (1 − p^k)^n ist die Wahrscheinlichkeit, dass von %2 "
                "Runden zu je %1 Würfen mindestens eine ganz getroffen wird; nur für k = 1 sind "
                "beide gleich.")
-        .arg(zahltext::ganz(k), zahltext::ganz(n), dezimal(vantrosk::binomMindestens(p, n, k)));
+        .arg(zahltext::ganz(k), zahltext::ganz(n), dezimal(wert));
 }
 
-QString binomMindestensKurz(double p, std::int16_t n, std::int16_t k) {
+QString binomMindestensKurz(std::int16_t k, double wert) {
     return QCoreApplication::translate("Satztext", "P(X ≥ %1) = %2 (binomial)")
-        .arg(zahltext::ganz(k), zahltext::doppelt(vantrosk::binomMindestens(p, n, k)));
+        .arg(zahltext::ganz(k), zahltext::doppelt(wert));
 }
 
 QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
@@ -258,10 +258,10 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
                QCoreApplication::translate("Satztext", "p"),
                QCoreApplication::translate("Satztext", "1 − (1 − p^k)^n"),
                QCoreApplication::translate("Satztext", "P(X ≥ k)")});
+        const double schwanz = vantrosk::binomMindestens(pGenau, n, k);
         zeile({QString(), zahltext::ganz(n), zahltext::ganz(k), zahltext::einfach(p),
-               zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)),
-               voll(vantrosk::binomMindestens(pGenau, n, k))});
-        zeile({binomMindestensText(pGenau, n, k)});
+               zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)), voll(schwanz)});
+        zeile({binomMindestensText(n, k, schwanz)});
     }
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

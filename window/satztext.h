@@ -54,10 +54,10 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz = {}
 QString urteilKurz(const vantrosk::Urteil &u);
 QString urteilSatz(const vantrosk::Urteil &u);
 
-// P(X >= k) for the hit probability's p, n and k, and how it differs from 1 - (1 - p^k)^n;
-// and in a few signs, "P(X ≥ 3) = 0,9453125 (binomial)".
-QString binomMindestensText(double p, std::int16_t n, std::int16_t k);
-QString binomMindestensKurz(double p, std::int16_t n, std::int16_t k);
+// P(X >= k) for the hit probability's n and k, computed once by the caller, and how it differs
+// from 1 - (1 - p^k)^n; and in a few signs, "P(X ≥ 3) = 0,9453125 (binomial)".
+QString binomMindestensText(std::int16_t n, std::int16_t k, double wert);
+QString binomMindestensKurz(std::int16_t k, double wert);
 
 // Exact values as the tool tips show them. A fraction in lowest terms with its decimal where it
 // is not whole: "5/9 ≈ 0,5555555556", "7/4 = 1,75".

@@ -21,8 +21,8 @@ Trefferanzeige::Trefferanzeige(const Elemente &el, Vergleichsanzeige &vergleich,
     m_hinweis.setTimerType(Qt::PreciseTimer);
     connect(&m_hinweis, &QTimer::timeout, this, &Trefferanzeige::hinweisSchritt);
     for (Id id : {Id::txt_Wurf_anz, Id::txt_Wurf_Treffer, Id::txt_k, Id::txt_p_vorgeb})
-        connect(m_el.box(id), &QLineEdit::textChanged, this, &Trefferanzeige::pruefen);
-    connect(&m_vergleich, &Vergleichsanzeige::neuerVergleich, this, &Trefferanzeige::pruefen);
+        connect(m_el.box(id), &QLineEdit::textChanged, this, [this] { pruefen(); });
+    connect(&m_vergleich, &Vergleichsanzeige::neuerVergleich, this, [this] { pruefen(); });
 }
 
 std::optional<std::array<std::int16_t, 2>> Trefferanzeige::liesNK(QLineEdit *kBox) {
@@ -40,7 +40,7 @@ void Trefferanzeige::berechnen() {
         binomialreihe();
     else
         trefferwahrscheinlichkeit();
-    pruefen();
+    pruefen(true);
 }
 
 // Wahrsch_Mindest for the typed n and k, with the flashing hint when k exceeds n.
@@ -76,13 +76,15 @@ void Trefferanzeige::trefferwahrscheinlichkeit() {
     const vantrosk::Bruch pGenau = m_vergleich.pMittel();
     QLineEdit *wx = m_el.box(Id::txt_WX);
     schreibe(wx, zahltext::einfach(vantrosk::Wahrsch_Mindest(p, n, k)));
-    m_vergleich.setzeGenau(Id::txt_WX, satztext::binomMindestensText(pGenau.wert(), n, k));
     // The tail the heading names, for the same p, n and k: with p_mittel's exact value.
-    auto *schwanz = m_el.el<QLabel>(Id::lbl_P_mindestens);
-    passform::beschrifte(schwanz, satztext::binomMindestensKurz(pGenau.wert(), n, k));
-    tipp::setzeText(schwanz, steuerelemente::tipptext(steuerelemente::zeile(Id::lbl_P_mindestens)) +
-                                 QLatin1Char('\n') +
-                                 satztext::binomMindestensText(pGenau.wert(), n, k));
+    const double schwanz = vantrosk::binomMindestens(pGenau.wert(), n, k);
+    const QString worte = satztext::binomMindestensText(n, k, schwanz);
+    m_vergleich.setzeGenau(Id::txt_WX, worte);
+    auto *label = m_el.el<QLabel>(Id::lbl_P_mindestens);
+    passform::beschrifte(label, satztext::binomMindestensKurz(k, schwanz));
+    tipp::setzeText(label, steuerelemente::tipptext(steuerelemente::zeile(Id::lbl_P_mindestens)) +
+                               QLatin1Char('\n') + worte);
+
     m_mindestens = Mindestens{pGenau, p, n, k};
     m_letzte = Rechnung{pGenau.wert(), n, k};
     emit berechnet();
@@ -151,26 +153,27 @@ void Trefferanzeige::binomialreihe() {
     emit berechnet();
 }
 
-void Trefferanzeige::pruefen() {
+void Trefferanzeige::pruefen(bool erneuern) {
     const auto n = zahltext::alsInt16(m_el.box(Id::txt_Wurf_anz)->text());
     const auto gehoert = [](const QString &p, std::int16_t n, std::int16_t k) {
         return Hauptfenster::tr("Gehört zu p = %1, n = %2, k = %3 des letzten „berechnen“.")
             .arg(p, zahltext::ganz(n), zahltext::ganz(k));
     };
 
-    QString oben;
-    if (const auto &m = m_mindestens;
+    const auto &m = m_mindestens;
+    const auto &b = m_binomial;
+    const std::array<bool, 2> stand{
         m && (m_mindestensAbgelehnt || m_vergleich.pMittel() != m->pGenau || n != m->n ||
-              zahltext::alsInt16(m_el.box(Id::txt_Wurf_Treffer)->text()) != m->k))
-        oben = gehoert(zahltext::einfach(m->p), m->n, m->k);
+              zahltext::alsInt16(m_el.box(Id::txt_Wurf_Treffer)->text()) != m->k),
+        b && (zahltext::alsDouble(m_el.box(Id::txt_p_vorgeb)->text()) != b->p || n != b->n ||
+              zahltext::alsInt16(m_el.box(Id::txt_k)->text()) != b->k)};
+    if (!erneuern && m_stand == stand)
+        return;
+    m_stand = stand;
+    const QString oben = stand[0] ? gehoert(zahltext::einfach(m->p), m->n, m->k) : QString();
     for (Id id : {Id::txt_WX, Id::lbl_P_mindestens})
         tipp::setzeHerkunft(m_el.element(id), oben);
-
-    QString unten;
-    if (const auto &b = m_binomial;
-        b && (zahltext::alsDouble(m_el.box(Id::txt_p_vorgeb)->text()) != b->p || n != b->n ||
-              zahltext::alsInt16(m_el.box(Id::txt_k)->text()) != b->k))
-        unten = gehoert(zahltext::doppelt(b->p), b->n, b->k);
+    const QString unten = stand[1] ? gehoert(zahltext::doppelt(b->p), b->n, b->k) : QString();
     for (Id id : {Id::txt_n_ueber_k, Id::txt_F_Ausgabe})
         tipp::setzeHerkunft(m_el.element(id), unten);
 }

@@ -61,8 +61,9 @@ private:
     void trefferwahrscheinlichkeit();
     void binomialreihe();
     void hinweisSchritt();
-    // Whose each result is, against the p, n and k the window shows now.
-    void pruefen();
+    // Whose each result is, against the p, n and k the window shows now; where that is as at
+    // the last check, nothing is written unless asked to renew.
+    void pruefen(bool erneuern = false);
 
     const Elemente &m_el;
     Vergleichsanzeige &m_vergleich;
@@ -75,4 +76,6 @@ private:
     // The binomial row's p as typed, n and k.
     std::optional<Rechnung> m_binomial;
     std::optional<Rechnung> m_letzte;
+    // Whether the top result and the binomial row were another's at the last check.
+    std::optional<std::array<bool, 2>> m_stand;
 };

@@ -14,7 +14,7 @@ using steuerelemente::Inhalt;
 
 Vergleichsanzeige::Vergleichsanzeige(const Elemente &el, QObject *parent)
     : QObject(parent), m_el(el) {
-    pruefen();
+    pruefen(true);
 }
 
 vantrosk::Bruch Vergleichsanzeige::pMittel() const {
@@ -31,7 +31,8 @@ void Vergleichsanzeige::vorgabeLaden(const vantrosk::Wuerfelsatz &satz, const QS
     m_vorgabe = satz;
     m_vorgabeName = name;
     passform::beschrifte(m_el.el<QLabel>(Id::lbl_Wuerfel_Typ), name);
-    zeigeSatz(satz);
+    schreibeSatz(satz);
+    pruefen(true);
 }
 
 QString Vergleichsanzeige::vorgabeImRaster() const {
@@ -78,17 +79,21 @@ void Vergleichsanzeige::zeigen(const vantrosk::Vergleich &v) {
     tipp::setzeText(urteilLabel,
                     satztext::urteilSatz(urteil) + QLatin1Char('\n') +
                         Hauptfenster::tr("→ heißt „schlägt“, = heißt „gleich stark“."));
-    pruefen();
+    pruefen(true);
     emit neuerVergleich();
 }
 
 void Vergleichsanzeige::zeigeSatz(const vantrosk::Wuerfelsatz &satz) {
+    schreibeSatz(satz);
+    pruefen(false);
+}
+
+void Vergleichsanzeige::schreibeSatz(const vantrosk::Wuerfelsatz &satz) {
     // One check of whose the results are once all eighteen are written, not one a box.
     m_seitenSchreiben = true;
     for (const Elemente::Seite &s : m_el.seiten())
         eingabe::schreibe(s.box, zahltext::ganz(satz(s.wuerfel, s.seite)));
     m_seitenSchreiben = false;
-    pruefen();
 }
 
 void Vergleichsanzeige::zeigeBestenSatz(const vantrosk::Wuerfelsatz &satz,
@@ -97,7 +102,8 @@ void Vergleichsanzeige::zeigeBestenSatz(const vantrosk::Wuerfelsatz &satz,
         eingabe::schreibe(m_el.box(Id::txt_sum, d), zahltext::ganz(summen[std::size_t(d - 1)]));
     m_summenSatz = satz;
     m_summenVonSuche = true;
-    zeigeSatz(satz);
+    schreibeSatz(satz);
+    pruefen(true);
 }
 
 void Vergleichsanzeige::zeigeWuerfel(int wuerfel, const std::array<std::int16_t, 6> &seiten) {
@@ -106,12 +112,12 @@ void Vergleichsanzeige::zeigeWuerfel(int wuerfel, const std::array<std::int16_t,
         eingabe::schreibe(m_el.box(steuerelemente::kWuerfelboxen[wuerfel - 1], f),
                           zahltext::ganz(seiten[std::size_t(f - 1)]));
     m_seitenSchreiben = false;
-    pruefen();
+    pruefen(false);
 }
 
 void Vergleichsanzeige::seiteGeaendert() {
     if (!m_seitenSchreiben)
-        pruefen();
+        pruefen(false);
 }
 
 void Vergleichsanzeige::setzeGenau(Id id, const QString &genau) {
@@ -129,9 +135,15 @@ std::vector<QWidget *> Vergleichsanzeige::ergebnisse() const {
     return w;
 }
 
-void Vergleichsanzeige::pruefen() {
+void Vergleichsanzeige::pruefen(bool erneuern) {
     const auto raster = eingabe::gezeigterSatz(m_el);
     const auto zeigt = [&raster](const vantrosk::Wuerfelsatz &s) { return raster && *raster == s; };
+    // Typing changes the grid a character at a time; most of those change nobody's cue.
+    const std::array<bool, 4> stand{zeigt(m_vergleich.Augen), m_summenSatz && zeigt(*m_summenSatz),
+                                    m_vorgabe && zeigt(*m_vorgabe), zeigt(m_augen)};
+    if (!erneuern && m_stand == stand)
+        return;
+    m_stand = stand;
 
     const QString vomVergleich =
         m_verglichen && !zeigt(m_vergleich.Augen)

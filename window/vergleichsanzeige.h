@@ -54,8 +54,10 @@ signals:
 private:
     void zeigen(const vantrosk::Vergleich &v);
     std::vector<QWidget *> ergebnisse() const;
-    // Whose each value is, against the set the grid shows now.
-    void pruefen();
+    void schreibeSatz(const vantrosk::Wuerfelsatz &satz);
+    // Whose each value is, against the set the grid shows now; where that is as at the last
+    // check, nothing is written unless asked to renew (a value or whose it is changed).
+    void pruefen(bool erneuern);
 
     const Elemente &m_el;
     vantrosk::Wuerfelsatz m_augen;
@@ -69,4 +71,7 @@ private:
     QString m_vorgabeName;
     // Face boxes are being written one by one: whose the results are is checked afterwards.
     bool m_seitenSchreiben = false;
+    // Whether the grid showed the compared set, the sums' set, the preset and the current set
+    // at the last check.
+    std::optional<std::array<bool, 4>> m_stand;
 };
