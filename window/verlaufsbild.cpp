@@ -42,7 +42,7 @@ Achsen achsen(const std::vector<Punkt> &verlauf, std::int64_t durchlaeufe) {
     a.qMax = verlauf.back().qualitaet.wert();
     if (a.qMax - a.qMin < 1e-3)
         a.qMin -= 0.01, a.qMax += 0.01;
-    a.guete = achsen::teilstriche(a.qMin, a.qMax, 4);
+    a.guete = achsen::teilstriche(a.qMin, a.qMax, 6);
     return a;
 }
 
