@@ -66,9 +66,13 @@ Vergleich Paarvergleich(const Wuerfelsatz &augen) {
 }
 
 Urteil urteilen(const Vergleich &v) {
+    return urteilen(v.siege);
+}
+
+Urteil urteilen(const std::array<int, 6> &siege) {
     Urteil u;
     for (std::size_t i = 0; i < 6; i += 2) {
-        const int x = v.siege[i], y = v.siege[i + 1];
+        const int x = siege[i], y = siege[i + 1];
         u.sieger[i / 2] = x > y ? kPaare[i].a : y > x ? kPaare[i].b : 0;
     }
     if (u.sieger == std::array{1, 2, 3})

@@ -65,6 +65,8 @@ struct Urteil {
     Zyklus zyklus = Zyklus::Keiner;
 };
 Urteil urteilen(const Vergleich &v);
+// The same from win counts in kPaare's order, whatever they count (single throws, sums of two).
+Urteil urteilen(const std::array<int, 6> &siege);
 
 // Face pairs of a pair of dice on which neither wins: 36 less both win counts.
 inline int unentschieden(int x, int y) {

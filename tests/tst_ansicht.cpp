@@ -5,6 +5,7 @@
 #include "verlaufsbild.h"
 #include "verteilungsbild.h"
 #include "vorgaben.h"
+#include "zweiwurfbild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,8 @@ private slots:
     void distributionTicksAlongItsAxis_data();
     void distributionTicksAlongItsAxis();
     void manyNarrowBarsLeaveNoStripes();
+    void twoThrowsBarsReadFromThePixels();
+    void twoThrowsAndAllThreeInWordsTipAndCopy();
     void closesOnCtrlWAndEscQuitsOnCtrlQ_data();
     void closesOnCtrlWAndEscQuitsOnCtrlQ();
     void distributionComputesWithPAsTyped_data();
@@ -516,6 +519,84 @@ void tst_Ansicht::manyNarrowBarsLeaveNoStripes() {
     // k's bar shows, however narrow.
     const int xK = int(verteilungsbild::balken(d, d.k).center().x());
     QCOMPARE(bild.pixel(xK, y) & 0xFFFFFF, verteilungsbild::kK & 0xFFFFFF);
+}
+
+// Zolbrecht, pair 1-2, sums of two throws worked out by hand: die 1 (2 2 2 3 6 6) gives 4 in 9
+// of 36, 5 in 6, 6 in 1, 8 in 12, 9 in 4, 12 in 4; die 2 (1 1 4 5 5 5) gives 2 in 4, 5 in 4,
+// 6 in 12, 8 in 1, 9 in 6, 10 in 9. Over the sums 2 4 5 6 8 9 10 12, each bar's height read
+// from the pixels, in its die's colour, above the line for die 1 and below for die 2, as its
+// count against the panel's largest, 12.
+void tst_Ansicht::twoThrowsBarsReadFromThePixels() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    Ansichtsfenster *a = ansicht();
+    a->zeigeReiter(Ansichtsfenster::ZweiWuerfe);
+    const QImage bild = a->bild().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = bild.devicePixelRatio();
+    const int oben[] = {0, 9, 6, 1, 12, 4, 0, 4}, unten[] = {4, 0, 4, 12, 1, 6, 9, 0};
+    const QRectF feld = zweiwurfbild::feld(0);
+    const auto hoehe = [&](qreal x, QRgb farbe, int schritt) {
+        int h = 0;
+        for (int y = int(zweiwurfbild::kMitte * dpr) + (schritt > 0 ? 1 : -1);
+             y >= 0 && y < bild.height() &&
+             (bild.pixel(int(x * dpr), y) & 0xFFFFFF) == (farbe & 0xFFFFFF);
+             y += schritt)
+            ++h;
+        return h / dpr;
+    };
+    const qreal voll = feld.height() / 2 - 2;
+    for (int i = 0; i < 8; ++i) {
+        const qreal x = feld.left() + (i + 0.5) * feld.width() / 8;
+        QVERIFY2(std::fabs(hoehe(x, siegbild::kWuerfel[0], -1) - voll * oben[i] / 12) <= 1.5,
+                 qPrintable(QStringLiteral("die 1, bar %1: %2")
+                                .arg(i)
+                                .arg(hoehe(x, siegbild::kWuerfel[0], -1))));
+        QVERIFY2(std::fabs(hoehe(x, siegbild::kWuerfel[1], 1) - voll * unten[i] / 12) <= 1.5,
+                 qPrintable(QStringLiteral("die 2, bar %1: %2")
+                                .arg(i)
+                                .arg(hoehe(x, siegbild::kWuerfel[1], 1))));
+    }
+}
+
+// The same numbers in the picture's words, the verdict's tool tip and the copied comparison:
+// Zolbrecht's counts worked out once (tst_wurfarten), 536/(536 + 688) = 67/153, 567/1179 =
+// 63/131, 612/1179 = 68/131; the cycle
+// turns round with two throws; 72, 84, 42 and 18 of 216 at once; the weakest link 5/9.
+void tst_Ansicht::twoThrowsAndAllThreeInWordsTipAndCopy() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    const QStringList saetze{
+        "Zwei Würfe je Spieler: zyklisch: 1 → 3 → 2 → 1 (der Zyklus dreht sich um). Ein Wurf: "
+        "zyklisch: 1 → 2 → 3 → 1.",
+        "1 gegen 2: 536 zu 688, 72 gleich von 1296; p = 67/153 ≈ 0,4379084967",
+        "2 gegen 3: 567 zu 612, 117 gleich von 1296; p = 63/131 ≈ 0,4809160305",
+        "Alle drei zugleich, die höchste Zahl zeigt allein: Würfel 1 72/216 = 1/3, Würfel 2 "
+        "84/216 = 7/18, Würfel 3 42/216 = 7/36; geteilt 18/216 = 1/12."};
+    const QString worte =
+        ansicht()->findChild<QWidget *>("bild_ZweiWuerfe")->accessibleDescription();
+    const QString tipp =
+        el<QWidget>("lbl_Urteil")->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const QString &satz : saetze) {
+        QVERIFY2(worte.contains(satz), qPrintable(worte));
+        QVERIFY2(tipp.contains(satz), qPrintable(tipp));
+    }
+    QVERIFY2(
+        box("txt_p")
+            ->toolTip()
+            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+            .contains(QStringLiteral("Schwächstes Glied: 1 schlägt 2 mit 5/9 ≈ 0,5555555556.")),
+        qPrintable(box("txt_p")->toolTip()));
+    fenster->vergleichKopierenAktion()->trigger();
+    const QStringList zeilen = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    for (const char *z :
+         {"Schwächstes Glied\t0,5555555555555556\t5\t9\t1 → 2",
+          "Zwei Würfe: Würfel\tgegen Würfel\tSiege\tNiederlagen\tUnentschieden\t"
+          "Gewinn-Wahrscheinlichkeit\tZähler\tNenner",
+          "1\t2\t536\t688\t72\t0,43790849673202614\t67\t153",
+          "1\t3\t612\t567\t117\t0,5190839694656488\t68\t131", "\t72\t84\t42\t18\t216"}) {
+        const QString gesucht = QString::fromUtf8(z);
+        QVERIFY2(zeilen.contains(gesucht), qPrintable(gesucht + "\n--\n" + zeilen.join('\n')));
+    }
 }
 
 // The desktop's habits: Ctrl+W and Esc close the view, Ctrl+Q in it ends the program.

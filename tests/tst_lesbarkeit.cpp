@@ -1,3 +1,4 @@
+#include "ansichtsfenster.h"
 #include "fensterprobe.h"
 #include "hauptfenster.h"
 #include "hilfe.h"
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -150,6 +152,7 @@ private slots:
     void resultsOfAnotherSetAreWholeInItalics();
     void staleHitsTailAndPresetNameAreWholeInItalics();
     void indicatorsGrowAndTheGivenCheckShowsOnlyItsBox();
+    void viewWindowTabsAndButtonsAreWhole();
     void helpAndAboutAreWhole();
     void proofDialogIsWhole();
 };
@@ -557,6 +560,25 @@ void tst_Lesbarkeit::indicatorsGrowAndTheGivenCheckShowsOnlyItsBox() {
                                    QStringLiteral("ink at %1, %2 beside the box").arg(x).arg(y)));
         }
     }
+}
+
+// The view window: every tab's title (the two throws' among them) and every button whole.
+void tst_Lesbarkeit::viewWindowTabsAndButtonsAreWhole() {
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    fenster->ansichtAktion()->trigger();
+    Ansichtsfenster *a = fenster->ansichtsfenster();
+    QVERIFY(a && QTest::qWaitForWindowExposed(a));
+    a->zeigeReiter(Ansichtsfenster::ZweiWuerfe);
+    auto *reiter = a->findChild<QTabBar *>();
+    QCOMPARE(reiter->count(), 4);
+    for (int i = 0; i < reiter->count(); ++i)
+        QVERIFY2(reiter->tabRect(i).width() >
+                     reiter->fontMetrics().horizontalAdvance(reiter->tabText(i)),
+                 qPrintable(reiter->tabText(i)));
+    for (QPushButton *knopf : a->findChildren<QPushButton *>())
+        QVERIFY2(ganzGezeigt(knopf), qPrintable(knopf->text()));
+    a->close();
 }
 
 // The proof's dialog: its buttons whole, its text wrapped within it, its table's headings whole.

@@ -4,6 +4,7 @@
 #include "siegbild.h"
 #include "verlaufsbild.h"
 #include "verteilungsbild.h"
+#include "zweiwurfbild.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -101,6 +102,12 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     m_reiter->addTab(m_bilder[Siege], tr("Wer schlägt wen"));
     m_reiter->addTab(m_bilder[Verteilung], tr("Verteilung"));
     m_reiter->addTab(verlauf, tr("Verlauf der Suche"));
+    m_bilder[ZweiWuerfe] = new Bildfeld(
+        {zweiwurfbild::kBreite, zweiwurfbild::kHoehe}, [this] { return m_vergleich.verglichen(); },
+        [this](QPainter &m) { zweiwurfbild::zeichnen(m, m_vergleich.vergleich()); },
+        tr("Noch kein Vergleich: erst „=>“ klicken."), this);
+    m_bilder[ZweiWuerfe]->setObjectName(QStringLiteral("bild_ZweiWuerfe"));
+    m_reiter->addTab(m_bilder[ZweiWuerfe], tr("Zwei Würfe"));
 
     const auto knopf = [this](const QString &text, const char *name, auto wenn) {
         auto *k = new QPushButton(text, this);
@@ -152,6 +159,9 @@ void Ansichtsfenster::aktualisieren() {
     if (const auto r = m_treffer.letzte())
         m_bilder[Verteilung]->setAccessibleDescription(
             verteilungsbild::text(verteilungsbild::daten(r->p, r->n, r->k)));
+    m_bilder[ZweiWuerfe]->setAccessibleName(tr("Zwei Würfe"));
+    m_bilder[ZweiWuerfe]->setAccessibleDescription(
+        m_vergleich.verglichen() ? zweiwurfbild::text(m_vergleich.vergleich()) : QString());
     m_bilder[Verlauf]->setAccessibleName(tr("Verlauf der Suche"));
     m_bilder[Verlauf]->setAccessibleDescription(
         verlaufsbild::text(m_suche.verlauf(), m_suche.durchlaeufe()));
@@ -161,9 +171,9 @@ void Ansichtsfenster::aktualisieren() {
         m_liste->clear();
     for (std::size_t i = std::size_t(m_liste->count()); i < v.size(); ++i)
         m_liste->addItem(verlaufsbild::zeile(v[i]));
-    const bool da = m_reiter->currentIndex() == Verlauf ||
-                    (m_reiter->currentIndex() == Siege ? m_vergleich.verglichen()
-                                                       : m_treffer.letzte().has_value());
+    const int vorn = m_reiter->currentIndex();
+    const bool da = vorn == Verlauf || (vorn == Verteilung ? m_treffer.letzte().has_value()
+                                                           : m_vergleich.verglichen());
     for (const char *name : {"cmd_Bild_kopieren", "cmd_PNG", "cmd_SVG"})
         findChild<QPushButton *>(QLatin1String(name))->setEnabled(da);
     for (QWidget *b : m_bilder)
@@ -176,6 +186,8 @@ QSize Ansichtsfenster::groesse() const {
         return {verteilungsbild::kBreite, verteilungsbild::kHoehe};
     case Verlauf:
         return {verlaufsbild::kBreite, verlaufsbild::kHoehe};
+    case ZweiWuerfe:
+        return {zweiwurfbild::kBreite, zweiwurfbild::kHoehe};
     default:
         return {siegbild::kBreite, siegbild::kHoehe};
     }
@@ -192,6 +204,8 @@ std::function<void(QPainter &)> Ansichtsfenster::zeichner() const {
         return [this](QPainter &m) {
             verlaufsbild::zeichnen(m, m_suche.verlauf(), m_suche.durchlaeufe());
         };
+    case ZweiWuerfe:
+        return [this](QPainter &m) { zweiwurfbild::zeichnen(m, m_vergleich.vergleich()); };
     default:
         return [this](QPainter &m) { siegbild::zeichnen(m, m_vergleich.vergleich()); };
     }

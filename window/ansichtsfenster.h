@@ -14,8 +14,9 @@ class QTabWidget;
 
 // The view window (F2): the numbers as pictures, following the main window live. Who beats
 // whom in the last comparison, the binomial distribution of the last "berechnen", the search's
-// history. Each picture can be copied as an image and saved as PNG and SVG, and says in words
-// what it shows; the window remembers its place and size.
+// history, and what the compared set does when each player throws twice and when all three are
+// thrown at once. Each picture can be copied as an image and saved as PNG and SVG, and says in
+// words what it shows; the window remembers its place and size.
 class Ansichtsfenster : public QWidget {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ public:
                     const Suchanzeige &suche, QWidget *parent);
     ~Ansichtsfenster() override;
 
-    enum Reiter { Siege, Verteilung, Verlauf };
+    enum Reiter { Siege, Verteilung, Verlauf, ZweiWuerfe };
     void zeigeReiter(Reiter r);
     // The picture of the tab in front, at the screen's resolution.
     QImage bild() const;
@@ -53,6 +54,6 @@ private:
     const Trefferanzeige &m_treffer;
     const Suchanzeige &m_suche;
     QTabWidget *m_reiter;
-    QWidget *m_bilder[3];
+    QWidget *m_bilder[4];
     QListWidget *m_liste;
 };

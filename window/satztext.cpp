@@ -172,6 +172,59 @@ QString urteilSatz(const vantrosk::Urteil &u) {
         .arg(teile.join(QStringLiteral("; ")));
 }
 
+QString zweiWuerfePaar(const vantrosk::ZweiWuerfe &z, std::size_t paar) {
+    const int x = z.siege[paar], y = z.siege[paar ^ 1];
+    return QCoreApplication::translate("Satztext",
+                                       "%1 gegen %2: %3 zu %4, %5 gleich von %6; p = %7")
+        .arg(vantrosk::kPaare[paar].a)
+        .arg(vantrosk::kPaare[paar].b)
+        .arg(x)
+        .arg(y)
+        .arg(z.gleich(paar))
+        .arg(vantrosk::ZweiWuerfe::kAusgaenge)
+        .arg(bruch(vantrosk::wahrExakt(x, y)));
+}
+
+QString zweiWuerfeUrteil(const vantrosk::ZweiWuerfe &z, const vantrosk::Urteil &einzeln) {
+    using Zy = vantrosk::Urteil::Zyklus;
+    QString wie;
+    if (z.urteil.zyklus != Zy::Keiner && einzeln.zyklus != Zy::Keiner)
+        wie = z.urteil.zyklus == einzeln.zyklus
+                  ? QCoreApplication::translate("Satztext", "derselbe Zyklus")
+                  : QCoreApplication::translate("Satztext", "der Zyklus dreht sich um");
+    else if (einzeln.zyklus != Zy::Keiner)
+        wie = QCoreApplication::translate("Satztext", "kein Zyklus mehr");
+    else if (z.urteil.zyklus != Zy::Keiner)
+        wie = QCoreApplication::translate("Satztext", "erst jetzt ein Zyklus");
+    const QString zwei =
+        urteilKurz(z.urteil) +
+        (wie.isEmpty() ? QString() : QStringLiteral(" (") + wie + QLatin1Char(')'));
+    return QCoreApplication::translate("Satztext", "Zwei Würfe je Spieler: %1. Ein Wurf: %2.")
+        .arg(zwei, urteilKurz(einzeln));
+}
+
+QString alleDreiText(const vantrosk::AlleDrei &a) {
+    const auto anteil = [](int n) {
+        const vantrosk::Bruch b = vantrosk::Bruch::gekuerzt(n, vantrosk::AlleDrei::kAusgaenge);
+        return QStringLiteral("%1/%2").arg(n).arg(vantrosk::AlleDrei::kAusgaenge) +
+               (b.ganz() ? QString() : QStringLiteral(" = %1/%2").arg(b.zaehler).arg(b.nenner));
+    };
+    return QCoreApplication::translate(
+               "Satztext", "Alle drei zugleich, die höchste Zahl zeigt allein: Würfel 1 %1, "
+                           "Würfel 2 %2, Würfel 3 %3; geteilt %4.")
+        .arg(anteil(a.allein[0]), anteil(a.allein[1]), anteil(a.allein[2]), anteil(a.geteilt));
+}
+
+QString schwaechstesGliedText(const std::optional<vantrosk::SchwaechstesGlied> &g) {
+    if (!g)
+        return QCoreApplication::translate(
+            "Satztext", "Schwächstes Glied: keines, der Satz ist nicht zyklisch.");
+    return QCoreApplication::translate("Satztext", "Schwächstes Glied: %1 schlägt %2 mit %3.")
+        .arg(g->sieger)
+        .arg(g->verlierer)
+        .arg(bruch(g->wert));
+}
+
 QString binomMindestensText(std::int16_t n, std::int16_t k, double wert) {
     return QCoreApplication::translate(
                "Satztext",
@@ -248,7 +301,49 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
     zeile({QCoreApplication::translate("Satztext", "Mittlere Gewinn-Wahrscheinlichkeit"),
            voll(m.wert()), QString::number(m.zaehler), QString::number(m.nenner),
            zahltext::einfach(v.p_mittel)});
-    zeile({QCoreApplication::translate("Satztext", "Urteil"), urteilSatz(vantrosk::urteilen(v))});
+    const auto glied = vantrosk::schwaechstesGlied(v);
+    if (glied)
+        zeile({QCoreApplication::translate("Satztext", "Schwächstes Glied"),
+               voll(glied->wert.wert()), QString::number(glied->wert.zaehler),
+               QString::number(glied->wert.nenner),
+               QStringLiteral("%1 → %2").arg(glied->sieger).arg(glied->verlierer)});
+    else
+        zeile({QCoreApplication::translate("Satztext", "Schwächstes Glied"),
+               QCoreApplication::translate("Satztext", "keines (nicht zyklisch)")});
+    const vantrosk::Urteil urteil = vantrosk::urteilen(v);
+    zeile({QCoreApplication::translate("Satztext", "Urteil"), urteilSatz(urteil)});
+
+    // Two throws each, of 1296 outcomes a pair, and all three at once, of 216.
+    const vantrosk::ZweiWuerfe zwei = vantrosk::zweiWuerfe(v.Augen);
+    zeilen << QString();
+    zeile({QCoreApplication::translate("Satztext", "Zwei Würfe: Würfel"),
+           QCoreApplication::translate("Satztext", "gegen Würfel"),
+           QCoreApplication::translate("Satztext", "Siege"),
+           QCoreApplication::translate("Satztext", "Niederlagen"),
+           QCoreApplication::translate("Satztext", "Unentschieden"),
+           QCoreApplication::translate("Satztext", "Gewinn-Wahrscheinlichkeit"),
+           QCoreApplication::translate("Satztext", "Zähler"),
+           QCoreApplication::translate("Satztext", "Nenner")});
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int x = zwei.siege[i], y = zwei.siege[i ^ 1];
+        const vantrosk::Bruch b = vantrosk::wahrExakt(x, y);
+        zeile({QString::number(vantrosk::kPaare[i].a), QString::number(vantrosk::kPaare[i].b),
+               zahltext::ganz(x), zahltext::ganz(y), zahltext::ganz(zwei.gleich(i)), voll(b.wert()),
+               QString::number(b.zaehler), QString::number(b.nenner)});
+    }
+    zeile({QCoreApplication::translate("Satztext", "Urteil zwei Würfe"),
+           zweiWuerfeUrteil(zwei, urteil)});
+    const vantrosk::AlleDrei drei = vantrosk::alleDrei(v.Augen);
+    zeilen << QString();
+    zeile({QCoreApplication::translate("Satztext", "Alle drei zugleich"),
+           QCoreApplication::translate("Satztext", "Würfel 1 allein vorn"),
+           QCoreApplication::translate("Satztext", "Würfel 2 allein vorn"),
+           QCoreApplication::translate("Satztext", "Würfel 3 allein vorn"),
+           QCoreApplication::translate("Satztext", "geteilt"),
+           QCoreApplication::translate("Satztext", "Ausgänge")});
+    zeile({QString(), zahltext::ganz(drei.allein[0]), zahltext::ganz(drei.allein[1]),
+           zahltext::ganz(drei.allein[2]), zahltext::ganz(drei.geteilt),
+           zahltext::ganz(vantrosk::AlleDrei::kAusgaenge)});
     if (zusatz.treffer) {
         const auto [pGenau, p, n, k] = *zusatz.treffer;
         zeilen << QString();

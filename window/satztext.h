@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vergleich.h"
+#include "wurfarten.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,16 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz = {}
 // as a sentence.
 QString urteilKurz(const vantrosk::Urteil &u);
 QString urteilSatz(const vantrosk::Urteil &u);
+
+// Two throws each: a pair's counts and probability, "1 gegen 2: 536 zu 688, 72 gleich von 1296;
+// p = 67/153 ≈ …"; the verdict for sums beside the one for single throws, and how they
+// differ.
+QString zweiWuerfePaar(const vantrosk::ZweiWuerfe &z, std::size_t paar);
+QString zweiWuerfeUrteil(const vantrosk::ZweiWuerfe &z, const vantrosk::Urteil &einzeln);
+// All three at once: each die's share alone at the top, and the shared one.
+QString alleDreiText(const vantrosk::AlleDrei &a);
+// The weakest link of a cyclic set, or that there is none.
+QString schwaechstesGliedText(const std::optional<vantrosk::SchwaechstesGlied> &g);
 
 // P(X >= k) for the hit probability's n and k, computed once by the caller, and how it differs
 // from 1 - (1 - p^k)^n; and in a few signs, "P(X ≥ 3) = 0,9453125 (binomial)".

@@ -72,13 +72,21 @@ void Vergleichsanzeige::zeigen(const vantrosk::Vergleich &v) {
     }
     eingabe::schreibe(m_el.box(Id::txt_p), zahltext::einfach(v.p_mittel));
     const vantrosk::Urteil urteil = vantrosk::urteilen(v);
-    setzeGenau(Id::txt_p,
-               satztext::urteilSatz(urteil) + QLatin1Char('\n') + satztext::mittelBruch(v));
+    // The exact mean stays the tool tip's last line, the weakest link beside it.
+    setzeGenau(Id::txt_p, satztext::urteilSatz(urteil) + QLatin1Char('\n') +
+                              satztext::schwaechstesGliedText(vantrosk::schwaechstesGlied(v)) +
+                              QLatin1Char('\n') + satztext::mittelBruch(v));
     auto *urteilLabel = m_el.el<QLabel>(Id::lbl_Urteil);
     passform::beschrifte(urteilLabel, satztext::urteilKurz(urteil));
-    tipp::setzeText(urteilLabel,
-                    satztext::urteilSatz(urteil) + QLatin1Char('\n') +
-                        Hauptfenster::tr("→ heißt „schlägt“, = heißt „gleich stark“."));
+    // What else the set does: two throws each, all three at once.
+    const vantrosk::ZweiWuerfe zwei = vantrosk::zweiWuerfe(v.Augen);
+    QStringList mehr{satztext::urteilSatz(urteil),
+                     Hauptfenster::tr("→ heißt „schlägt“, = heißt „gleich stark“."),
+                     satztext::zweiWuerfeUrteil(zwei, urteil)};
+    for (std::size_t i = 0; i < 6; i += 2)
+        mehr << satztext::zweiWuerfePaar(zwei, i);
+    mehr << satztext::alleDreiText(vantrosk::alleDrei(v.Augen));
+    tipp::setzeText(urteilLabel, mehr.join(QLatin1Char('\n')));
     pruefen(true);
     emit neuerVergleich();
 }
