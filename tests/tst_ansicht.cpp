@@ -66,6 +66,7 @@ private slots:
     void manyNarrowBarsLeaveNoStripes();
     void twoThrowsBarsReadFromThePixels();
     void twoThrowsAndAllThreeInWordsTipAndCopy();
+    void picturesOfTheComparisonSayWhoseTheyAre();
     void closesOnCtrlWAndEscQuitsOnCtrlQ_data();
     void closesOnCtrlWAndEscQuitsOnCtrlQ();
     void distributionComputesWithPAsTyped_data();
@@ -597,6 +598,37 @@ void tst_Ansicht::twoThrowsAndAllThreeInWordsTipAndCopy() {
         const QString gesucht = QString::fromUtf8(z);
         QVERIFY2(zeilen.contains(gesucht), qPrintable(gesucht + "\n--\n" + zeilen.join('\n')));
     }
+}
+
+// Once the grid shows another set, the pictures of the last comparison say whose they are, in
+// words and above the picture; "=>" makes them the grid's set's again.
+void tst_Ansicht::picturesOfTheComparisonSayWhoseTheyAre() {
+    const QString vorsatz =
+        QStringLiteral("Zum zuletzt mit „=>“ verglichenen Satz, nicht zu dem im Würfelfeld: ");
+    klick("cmd_Zolbrecht");
+    klick("cmd_Einlesen");
+    Ansichtsfenster *a = ansicht();
+    const auto worte = [a](const char *bild) {
+        return a->findChild<QWidget *>(QLatin1String(bild))->accessibleDescription();
+    };
+    for (const char *bild : {"bild_Siege", "bild_ZweiWuerfe"})
+        QVERIFY2(!worte(bild).startsWith(vorsatz), bild);
+    seite(1, 1)->setText(QStringLiteral("5"));
+    QVERIFY2(
+        worte("bild_Siege").startsWith(vorsatz + QStringLiteral("Zyklisch: Würfel 1 schlägt 2")),
+        qPrintable(worte("bild_Siege")));
+    QVERIFY2(worte("bild_ZweiWuerfe").startsWith(vorsatz + QStringLiteral("Zwei Würfe je Spieler")),
+             qPrintable(worte("bild_ZweiWuerfe")));
+    // The drawn caption changes too: the picture differs from the grid's own.
+    a->zeigeReiter(Ansichtsfenster::ZweiWuerfe);
+    const QImage fremd = a->bild();
+    seite(1, 1)->setText(QStringLiteral("6"));
+    QVERIFY(!worte("bild_ZweiWuerfe").startsWith(vorsatz));
+    QVERIFY(a->bild() != fremd);
+    klick("cmd_top");
+    klick("cmd_Einlesen");
+    QVERIFY2(worte("bild_ZweiWuerfe").startsWith(QStringLiteral("Zwei Würfe je Spieler")),
+             qPrintable(worte("bild_ZweiWuerfe")));
 }
 
 // The desktop's habits: Ctrl+W and Esc close the view, Ctrl+Q in it ends the program.

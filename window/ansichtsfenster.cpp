@@ -1,6 +1,7 @@
 #include "ansichtsfenster.h"
 
 #include "hauptfenster.h"
+#include "satztext.h"
 #include "siegbild.h"
 #include "verlaufsbild.h"
 #include "verteilungsbild.h"
@@ -69,7 +70,9 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     m_reiter = new QTabWidget(this);
     m_bilder[Siege] = new Bildfeld(
         {siegbild::kBreite, siegbild::kHoehe}, [this] { return m_vergleich.verglichen(); },
-        [this](QPainter &m) { siegbild::zeichnen(m, m_vergleich.vergleich()); },
+        [this](QPainter &m) {
+            siegbild::zeichnen(m, m_vergleich.vergleich(), m_vergleich.anderesImRaster());
+        },
         tr("Noch kein Vergleich: erst „=>“ klicken."), this);
     m_bilder[Siege]->setObjectName(QStringLiteral("bild_Siege"));
     m_bilder[Verteilung] = new Bildfeld(
@@ -104,7 +107,9 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
     m_reiter->addTab(verlauf, tr("Verlauf der Suche"));
     m_bilder[ZweiWuerfe] = new Bildfeld(
         {zweiwurfbild::kBreite, zweiwurfbild::kHoehe}, [this] { return m_vergleich.verglichen(); },
-        [this](QPainter &m) { zweiwurfbild::zeichnen(m, m_vergleich.vergleich()); },
+        [this](QPainter &m) {
+            zweiwurfbild::zeichnen(m, m_vergleich.vergleich(), m_vergleich.anderesImRaster());
+        },
         tr("Noch kein Vergleich: erst „=>“ klicken."), this);
     m_bilder[ZweiWuerfe]->setObjectName(QStringLiteral("bild_ZweiWuerfe"));
     m_reiter->addTab(m_bilder[ZweiWuerfe], tr("Zwei Würfe"));
@@ -133,6 +138,8 @@ Ansichtsfenster::Ansichtsfenster(const Vergleichsanzeige &vergleich, const Treff
          {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
         connect(new QShortcut(taste, this), &QShortcut::activated, this, &QWidget::close);
     connect(&vergleich, &Vergleichsanzeige::neuerVergleich, this, &Ansichtsfenster::aktualisieren);
+    connect(&vergleich, &Vergleichsanzeige::zugehoerigkeitGeaendert, this,
+            &Ansichtsfenster::aktualisieren);
     connect(&treffer, &Trefferanzeige::berechnet, this, &Ansichtsfenster::aktualisieren);
     connect(&suche, &Suchanzeige::verlaufGeaendert, this, &Ansichtsfenster::aktualisieren);
     connect(m_reiter, &QTabWidget::currentChanged, this, &Ansichtsfenster::aktualisieren);
@@ -154,14 +161,18 @@ void Ansichtsfenster::aktualisieren() {
     // What a screen reader says of each picture.
     m_bilder[Siege]->setAccessibleName(tr("Wer schlägt wen"));
     m_bilder[Siege]->setAccessibleDescription(
-        m_vergleich.verglichen() ? siegbild::text(m_vergleich.vergleich()) : QString());
+        m_vergleich.verglichen() ? satztext::fremdVorsatz(m_vergleich.anderesImRaster()) +
+                                       siegbild::text(m_vergleich.vergleich())
+                                 : QString());
     m_bilder[Verteilung]->setAccessibleName(tr("Verteilung"));
     if (const auto r = m_treffer.letzte())
         m_bilder[Verteilung]->setAccessibleDescription(
             verteilungsbild::text(verteilungsbild::daten(r->p, r->n, r->k)));
     m_bilder[ZweiWuerfe]->setAccessibleName(tr("Zwei Würfe"));
     m_bilder[ZweiWuerfe]->setAccessibleDescription(
-        m_vergleich.verglichen() ? zweiwurfbild::text(m_vergleich.vergleich()) : QString());
+        m_vergleich.verglichen() ? satztext::fremdVorsatz(m_vergleich.anderesImRaster()) +
+                                       zweiwurfbild::text(m_vergleich.vergleich())
+                                 : QString());
     m_bilder[Verlauf]->setAccessibleName(tr("Verlauf der Suche"));
     m_bilder[Verlauf]->setAccessibleDescription(
         verlaufsbild::text(m_suche.verlauf(), m_suche.durchlaeufe()));
@@ -205,9 +216,13 @@ std::function<void(QPainter &)> Ansichtsfenster::zeichner() const {
             verlaufsbild::zeichnen(m, m_suche.verlauf(), m_suche.durchlaeufe());
         };
     case ZweiWuerfe:
-        return [this](QPainter &m) { zweiwurfbild::zeichnen(m, m_vergleich.vergleich()); };
+        return [this](QPainter &m) {
+            zweiwurfbild::zeichnen(m, m_vergleich.vergleich(), m_vergleich.anderesImRaster());
+        };
     default:
-        return [this](QPainter &m) { siegbild::zeichnen(m, m_vergleich.vergleich()); };
+        return [this](QPainter &m) {
+            siegbild::zeichnen(m, m_vergleich.vergleich(), m_vergleich.anderesImRaster());
+        };
     }
 }
 

@@ -215,6 +215,13 @@ QString alleDreiText(const vantrosk::AlleDrei &a) {
         .arg(anteil(a.allein[0]), anteil(a.allein[1]), anteil(a.allein[2]), anteil(a.geteilt));
 }
 
+QString fremdVorsatz(bool fremd) {
+    return fremd ? QCoreApplication::translate("Satztext",
+                                               "Zum zuletzt mit „=>“ verglichenen Satz, nicht zu "
+                                               "dem im Würfelfeld: ")
+                 : QString();
+}
+
 QString schwaechstesGliedText(const std::optional<vantrosk::SchwaechstesGlied> &g) {
     if (!g)
         return QCoreApplication::translate(

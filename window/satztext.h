@@ -62,6 +62,9 @@ QString zweiWuerfePaar(const vantrosk::ZweiWuerfe &z, std::size_t paar);
 QString zweiWuerfeUrteil(const vantrosk::ZweiWuerfe &z, const vantrosk::Urteil &einzeln);
 // All three at once: each die's share alone at the top, and the shared one.
 QString alleDreiText(const vantrosk::AlleDrei &a);
+// Before a picture's caption while the grid shows another set than the one it draws: that it
+// is the last compared one's. Empty otherwise.
+QString fremdVorsatz(bool fremd);
 // The weakest link of a cyclic set, or that there is none.
 QString schwaechstesGliedText(const std::optional<vantrosk::SchwaechstesGlied> &g);
 

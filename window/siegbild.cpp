@@ -45,14 +45,18 @@ QRectF zelle(int p, int i, int j) {
     return {o.x() + j * kZelle, o.y() + i * kZelle, kZelle, kZelle};
 }
 
-void zeichnen(QPainter &maler, const vantrosk::Vergleich &v) {
+void zeichnen(QPainter &maler, const vantrosk::Vergleich &v, bool fremd) {
     maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
     maler.setPen(Qt::black);
     QFont schrift = maler.font();
     schrift.setPointSizeF(9);
+    schrift.setItalic(fremd);
     maler.setFont(schrift);
-    maler.drawText(QRectF(kRand, 8, kBreite - 2 * kRand, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   satztext::urteilSatz(vantrosk::urteilen(v)));
+    maler.drawText(QRectF(kRand, 2, kBreite - 2 * kRand, 36),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                   satztext::fremdVorsatz(fremd) + satztext::urteilSatz(vantrosk::urteilen(v)));
+    schrift.setItalic(false);
+    maler.setFont(schrift);
     for (int p = 0; p < 3; ++p) {
         const std::size_t i = std::size_t(2 * p);
         const int a = vantrosk::kPaare[i].a, b = vantrosk::kPaare[i].b;

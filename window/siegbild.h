@@ -24,7 +24,8 @@ inline constexpr int kBreite = 720, kHoehe = 330;    // logical pixels
 // grid of pair p (0: 1-2, 1: 2-3, 2: 3-1).
 QRectF zelle(int p, int i, int j);
 
-void zeichnen(QPainter &maler, const vantrosk::Vergleich &v);
+// fremd: the grid shows another set; the picture says so above, in italics.
+void zeichnen(QPainter &maler, const vantrosk::Vergleich &v, bool fremd = false);
 // The picture in words, for a screen reader: the verdict, each pair's counts, ties and
 // probability.
 QString text(const vantrosk::Vergleich &v);

@@ -151,6 +151,7 @@ void Vergleichsanzeige::pruefen(bool erneuern) {
                                     m_vorgabe && zeigt(*m_vorgabe), zeigt(m_augen)};
     if (!erneuern && m_stand == stand)
         return;
+    const bool geaendert = m_stand != stand;
     m_stand = stand;
 
     const QString vomVergleich =
@@ -188,4 +189,6 @@ void Vergleichsanzeige::pruefen(bool erneuern) {
                             .arg(satz));
     }
     tipp::setzeText(m_el.element(Id::cmd_optwin), start);
+    if (geaendert)
+        emit zugehoerigkeitGeaendert();
 }

@@ -47,9 +47,14 @@ public:
     // A box's tool tip: its explanation, then the exact value of what it shows.
     void setzeGenau(steuerelemente::Id id, const QString &genau);
 
+    // Whether the grid shows another set than the last compared one.
+    bool anderesImRaster() const { return m_verglichen && m_stand && !(*m_stand)[0]; }
+
 signals:
     // "=>" has compared a set: what follows the comparison draws again.
     void neuerVergleich();
+    // Whose a value is changed: the grid came to show another set, or the compared one again.
+    void zugehoerigkeitGeaendert();
 
 private:
     void zeigen(const vantrosk::Vergleich &v);

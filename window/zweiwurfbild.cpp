@@ -16,15 +16,19 @@ QRectF feld(int p) {
     return {20 + p * 232.0, kMitte - 90, 216, 180};
 }
 
-void zeichnen(QPainter &maler, const vantrosk::Vergleich &v) {
+void zeichnen(QPainter &maler, const vantrosk::Vergleich &v, bool fremd) {
     maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
     maler.setPen(Qt::black);
     QFont schrift = maler.font();
     schrift.setPointSizeF(9);
+    schrift.setItalic(fremd);
     maler.setFont(schrift);
     const vantrosk::ZweiWuerfe z = vantrosk::zweiWuerfe(v.Augen);
-    maler.drawText(QRectF(20, 4, kBreite - 40, 32), Qt::AlignLeft | Qt::TextWordWrap,
-                   satztext::zweiWuerfeUrteil(z, vantrosk::urteilen(v)));
+    maler.drawText(QRectF(20, 2, kBreite - 40, 34), Qt::AlignLeft | Qt::TextWordWrap,
+                   satztext::fremdVorsatz(fremd) +
+                       satztext::zweiWuerfeUrteil(z, vantrosk::urteilen(v)));
+    schrift.setItalic(false);
+    maler.setFont(schrift);
     for (int p = 0; p < 3; ++p) {
         const std::size_t i = std::size_t(2 * p);
         const int a = vantrosk::kPaare[i].a, b = vantrosk::kPaare[i].b;

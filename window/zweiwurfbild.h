@@ -23,7 +23,8 @@ inline constexpr qreal kMitte = 145;
 // Where the bars of pair p (0: 1-2, 1: 2-3, 2: 3-1) stand, left to right.
 QRectF feld(int p);
 
-void zeichnen(QPainter &maler, const vantrosk::Vergleich &v);
+// fremd: the grid shows another set; the picture says so above, in italics.
+void zeichnen(QPainter &maler, const vantrosk::Vergleich &v, bool fremd = false);
 // The picture in words, for a screen reader: the verdicts, each pair's counts and probability,
 // all three at once.
 QString text(const vantrosk::Vergleich &v);
