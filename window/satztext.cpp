@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace satztext {
 
@@ -252,6 +253,38 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
     const auto zeile = [&zeilen](const QStringList &felder) {
         zeilen << felder.join(QLatin1Char('\t'));
     };
+    // Per ordered pair of the outcomes its wins, losses and ties, the probability to full precision
+    // with its numerator and denominator, and where given what the window shows of it.
+    const auto paartabelle = [&zeile](const QString &erstes, const std::array<int, 6> &siege,
+                                      int ausgaenge,
+                                      const std::function<QString(std::size_t)> &angezeigt) {
+        QStringList kopf{erstes,
+                         QCoreApplication::translate("Satztext", "gegen Würfel"),
+                         QCoreApplication::translate("Satztext", "Siege"),
+                         QCoreApplication::translate("Satztext", "Niederlagen"),
+                         QCoreApplication::translate("Satztext", "Unentschieden"),
+                         QCoreApplication::translate("Satztext", "Gewinn-Wahrscheinlichkeit"),
+                         QCoreApplication::translate("Satztext", "Zähler"),
+                         QCoreApplication::translate("Satztext", "Nenner")};
+        if (angezeigt)
+            kopf << QCoreApplication::translate("Satztext", "angezeigt");
+        zeile(kopf);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const int x = siege[i], y = siege[i ^ 1];
+            const vantrosk::Bruch b = vantrosk::wahrExakt(x, y);
+            QStringList z{QString::number(vantrosk::kPaare[i].a),
+                          QString::number(vantrosk::kPaare[i].b),
+                          zahltext::ganz(x),
+                          zahltext::ganz(y),
+                          zahltext::ganz(ausgaenge - x - y),
+                          voll(b.wert()),
+                          QString::number(b.zaehler),
+                          QString::number(b.nenner)};
+            if (angezeigt)
+                z << angezeigt(i);
+            zeile(z);
+        }
+    };
     if (!zusatz.vorgabe.isEmpty())
         zeile({QCoreApplication::translate("Satztext", "Satz"), zusatz.vorgabe.trimmed()});
     QStringList kopf{QCoreApplication::translate("Satztext", "Würfel")};
@@ -267,23 +300,8 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
         zeile(z);
     }
     zeilen << QString();
-    zeile({QCoreApplication::translate("Satztext", "Würfel"),
-           QCoreApplication::translate("Satztext", "gegen Würfel"),
-           QCoreApplication::translate("Satztext", "Siege"),
-           QCoreApplication::translate("Satztext", "Niederlagen"),
-           QCoreApplication::translate("Satztext", "Unentschieden"),
-           QCoreApplication::translate("Satztext", "Gewinn-Wahrscheinlichkeit"),
-           QCoreApplication::translate("Satztext", "Zähler"),
-           QCoreApplication::translate("Satztext", "Nenner"),
-           QCoreApplication::translate("Satztext", "angezeigt")});
-    for (std::size_t i = 0; i < 6; ++i) {
-        const int x = v.siege[i], y = v.siege[i ^ 1];
-        const vantrosk::Bruch b = vantrosk::wahrExakt(x, y);
-        zeile({QString::number(vantrosk::kPaare[i].a), QString::number(vantrosk::kPaare[i].b),
-               zahltext::ganz(x), zahltext::ganz(y), zahltext::ganz(vantrosk::unentschieden(x, y)),
-               voll(b.wert()), QString::number(b.zaehler), QString::number(b.nenner),
-               zahltext::einfach(v.wahr[i])});
-    }
+    paartabelle(QCoreApplication::translate("Satztext", "Würfel"), v.siege, 36,
+                [&v](std::size_t i) { return zahltext::einfach(v.wahr[i]); });
     zeilen << QString();
     zeile({QCoreApplication::translate("Satztext", "Würfel"),
            QCoreApplication::translate("Satztext", "und Würfel"),
@@ -323,21 +341,8 @@ QString vergleichAlsText(const vantrosk::Vergleich &v, const Zusatz &zusatz) {
     // Two throws each, of 1296 outcomes a pair, and all three at once, of 216.
     const vantrosk::ZweiWuerfe zwei = vantrosk::zweiWuerfe(v.Augen);
     zeilen << QString();
-    zeile({QCoreApplication::translate("Satztext", "Zwei Würfe: Würfel"),
-           QCoreApplication::translate("Satztext", "gegen Würfel"),
-           QCoreApplication::translate("Satztext", "Siege"),
-           QCoreApplication::translate("Satztext", "Niederlagen"),
-           QCoreApplication::translate("Satztext", "Unentschieden"),
-           QCoreApplication::translate("Satztext", "Gewinn-Wahrscheinlichkeit"),
-           QCoreApplication::translate("Satztext", "Zähler"),
-           QCoreApplication::translate("Satztext", "Nenner")});
-    for (std::size_t i = 0; i < 6; ++i) {
-        const int x = zwei.siege[i], y = zwei.siege[i ^ 1];
-        const vantrosk::Bruch b = vantrosk::wahrExakt(x, y);
-        zeile({QString::number(vantrosk::kPaare[i].a), QString::number(vantrosk::kPaare[i].b),
-               zahltext::ganz(x), zahltext::ganz(y), zahltext::ganz(zwei.gleich(i)), voll(b.wert()),
-               QString::number(b.zaehler), QString::number(b.nenner)});
-    }
+    paartabelle(QCoreApplication::translate("Satztext", "Zwei Würfe: Würfel"), zwei.siege,
+                vantrosk::ZweiWuerfe::kAusgaenge, {});
     zeile({QCoreApplication::translate("Satztext", "Urteil zwei Würfe"),
            zweiWuerfeUrteil(zwei, urteil)});
     const vantrosk::AlleDrei drei = vantrosk::alleDrei(v.Augen);

@@ -1,5 +1,6 @@
 #include "siegbild.h"
 
+#include "bildanfang.h"
 #include "satztext.h"
 
 #include <QCoreApplication>
@@ -46,12 +47,7 @@ QRectF zelle(int p, int i, int j) {
 }
 
 void zeichnen(QPainter &maler, const vantrosk::Vergleich &v, bool fremd) {
-    maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
-    maler.setPen(Qt::black);
-    QFont schrift = maler.font();
-    schrift.setPointSizeF(9);
-    schrift.setItalic(fremd);
-    maler.setFont(schrift);
+    QFont schrift = bildAnfang(maler, kBreite, kHoehe, fremd);
     maler.drawText(QRectF(kRand, 2, kBreite - 2 * kRand, 36),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                    satztext::fremdVorsatz(fremd) + satztext::urteilSatz(vantrosk::urteilen(v)));

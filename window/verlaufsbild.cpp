@@ -1,6 +1,7 @@
 #include "verlaufsbild.h"
 
 #include "achsen.h"
+#include "bildanfang.h"
 #include "satztext.h"
 #include "zahltext.h"
 
@@ -76,10 +77,7 @@ QString zehnerpotenz(std::int64_t d) {
 } // namespace
 
 void zeichnen(QPainter &maler, const std::vector<Punkt> &verlauf, std::int64_t durchlaeufe) {
-    maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
-    QFont schrift = maler.font();
-    schrift.setPointSizeF(9);
-    maler.setFont(schrift);
+    bildAnfang(maler, kBreite, kHoehe);
     const QRectF feld(kLinks, kOben, kBreite - kLinks - kRechts, kHoehe - kOben - kUnten);
     if (verlauf.empty()) {
         maler.setPen(Qt::black);

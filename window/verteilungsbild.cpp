@@ -1,6 +1,7 @@
 #include "verteilungsbild.h"
 
 #include "achsen.h"
+#include "bildanfang.h"
 #include "wahrscheinlichkeit.h"
 #include "zahltext.h"
 
@@ -75,11 +76,7 @@ std::vector<int> teilstriche(const Daten &d) {
 }
 
 void zeichnen(QPainter &maler, const Daten &d) {
-    maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
-    maler.setPen(Qt::black);
-    QFont schrift = maler.font();
-    schrift.setPointSizeF(9);
-    maler.setFont(schrift);
+    bildAnfang(maler, kBreite, kHoehe);
     maler.drawText(
         QRectF(kLinks, 6, kBreite - kLinks - kRechts, 22), Qt::AlignLeft,
         QCoreApplication::translate("Verteilungsbild", "P(X = j) bei n = %1 Würfen, p = %2; k = %3")

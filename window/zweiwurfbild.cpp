@@ -1,5 +1,6 @@
 #include "zweiwurfbild.h"
 
+#include "bildanfang.h"
 #include "satztext.h"
 #include "siegbild.h"
 #include "wurfarten.h"
@@ -17,12 +18,7 @@ QRectF feld(int p) {
 }
 
 void zeichnen(QPainter &maler, const vantrosk::Vergleich &v, bool fremd) {
-    maler.fillRect(QRectF(0, 0, kBreite, kHoehe), Qt::white);
-    maler.setPen(Qt::black);
-    QFont schrift = maler.font();
-    schrift.setPointSizeF(9);
-    schrift.setItalic(fremd);
-    maler.setFont(schrift);
+    QFont schrift = bildAnfang(maler, kBreite, kHoehe, fremd);
     const vantrosk::ZweiWuerfe z = vantrosk::zweiWuerfe(v.Augen);
     maler.drawText(QRectF(20, 2, kBreite - 40, 34), Qt::AlignLeft | Qt::TextWordWrap,
                    satztext::fremdVorsatz(fremd) +
