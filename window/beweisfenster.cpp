@@ -25,11 +25,6 @@ QString seiten(const vantrosk::Wuerfelsatz &s, int wuerfel) {
     return t.join(QLatin1Char(' '));
 }
 
-// A fraction and its decimal, "17/27 ≈ 0,6296296296".
-QString alsBruch(const vantrosk::Bruch &b) {
-    return satztext::bruch(b);
-}
-
 } // namespace
 
 Beweisfenster::Beweisfenster(int augenMax, bool summ, std::optional<vantrosk::Bruch> gefunden,
@@ -136,7 +131,7 @@ void Beweisfenster::zeigen(const vantrosk::Optimum &o) {
     if (o.saetze.empty()) {
         absaetze << tr("%1: kein Satz ist zyklisch.").arg(bereich);
     } else {
-        absaetze << tr("%1: die beste Qualität ist %2.").arg(bereich, alsBruch(o.qualitaet));
+        absaetze << tr("%1: die beste Qualität ist %2.").arg(bereich, satztext::bruch(o.qualitaet));
         absaetze << tr("Sie erreichen %1 Sätze als geordnete Tripel, %2 bis auf Drehung der "
                        "drei Würfel und %3 bis auf jede Reihenfolge (ein Zyklus und sein "
                        "Spiegelbild als einer). Die Liste zeigt jeden bis auf Drehung einmal.")
@@ -155,11 +150,11 @@ void Beweisfenster::zeigen(const vantrosk::Optimum &o) {
                 absaetze << tr("Die Suche hat das Optimum erreicht.");
             else if (abstand.zaehler > 0)
                 absaetze << tr("Die Suche steht bei %1, %2 unter dem Optimum.")
-                                .arg(alsBruch(*m_gefunden), satztext::bruch(abstand));
+                                .arg(satztext::bruch(*m_gefunden), satztext::bruch(abstand));
             else
                 absaetze << tr("Die Suche steht bei %1, über dem Optimum dieses Bereichs: ihr "
                                "Satz hat Seiten außerhalb von 1 bis %2.")
-                                .arg(alsBruch(*m_gefunden))
+                                .arg(satztext::bruch(*m_gefunden))
                                 .arg(m_augenMax);
         }
     }

@@ -11,7 +11,7 @@ class QWidget;
 namespace passform {
 
 inline constexpr double kUntergrenze = 7.0; // points: the smallest size still easy to read,
-                                            // at 100 %; it grows with the window's zoom
+                                            // the same at every zoom
 inline constexpr double kSchritt = 0.25;    // points: the least step a font is lowered by
 
 // Remembers the font and tool tip the control was built with: every later fit starts there.
