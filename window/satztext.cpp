@@ -27,28 +27,26 @@ QString voll(double wert) {
     return locale.toString(wert, 'g', QLocale::FloatingPointShortest);
 }
 
-} // namespace
-
-QString alsText(const vantrosk::Wuerfelsatz &satz) {
+// Each die's six faces, separated as asked.
+QStringList wuerfelZeilen(const vantrosk::Wuerfelsatz &satz, QLatin1Char trenner) {
     QStringList zeilen;
     for (int d = 1; d <= 3; ++d) {
         QStringList seiten;
         for (int f = 1; f <= 6; ++f)
             seiten << zahltext::ganz(satz(d, f));
-        zeilen << seiten.join(QLatin1Char('\t'));
+        zeilen << seiten.join(trenner);
     }
-    return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return zeilen;
+}
+
+} // namespace
+
+QString alsText(const vantrosk::Wuerfelsatz &satz) {
+    return wuerfelZeilen(satz, QLatin1Char('\t')).join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QString kurz(const vantrosk::Wuerfelsatz &satz) {
-    QStringList wuerfel;
-    for (int d = 1; d <= 3; ++d) {
-        QStringList seiten;
-        for (int f = 1; f <= 6; ++f)
-            seiten << zahltext::ganz(satz(d, f));
-        wuerfel << seiten.join(QLatin1Char(' '));
-    }
-    return wuerfel.join(QStringLiteral(" / "));
+    return wuerfelZeilen(satz, QLatin1Char(' ')).join(QStringLiteral(" / "));
 }
 
 std::variant<Zahlen, QString> zahlen(const QString &text) {
